@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <optional>
+
+namespace Engine::Gl {
+
+enum class Blend {
+    Off,
+    Premultiplied,  // a colour with alpha 0 adds light, so glows batch with everything else
+};
+
+enum class Depth { Off, Test, TestAndWrite };
+
+/// The fixed-function switches of a draw call. Whoever draws applies all of them, so nobody has to restore any.
+struct State {
+    Blend blend = Blend::Off;
+    Depth depth = Depth::Off;
+    bool cullBackFaces = false;           // front faces wind clockwise on screen
+    std::optional<glm::ivec4> scissor{};  // x, y from the bottom left, width, height
+
+    void Apply() const;
+};
+
+/// Clears the whole of the bound target. Changes the applied `State`.
+void Clear(std::optional<glm::vec4> color, bool clearDepth);
+
+}  // namespace Engine::Gl

@@ -1,0 +1,49 @@
+#include "engine/render/gl/Texture.h"
+
+#include "engine/render/Picture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine::Gl {
+namespace {
+
+GLenum StorageOf(TextureFormat format) {
+    switch (format) {
+        case TextureFormat::Red: return GL_R8;
+        case TextureFormat::Depth: return GL_DEPTH_COMPONENT24;
+        case TextureFormat::Rgba: break;
+    }
+    return GL_RGBA8;
+}
+
+}  // namespace
+
+Texture::Texture(glm::ivec2 size, TextureFormat format, Filter filter) : size(size) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    texture = Name(id, [](GLuint value) { glDeleteTextures(1, &value); });
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, 1, StorageOf(format), size.x, size.y);
+    const GLint sampling = filter == Filter::Bilinear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Texture::Texture(const Picture& picture, Filter filter) : Texture(picture.size, TextureFormat::Rgba, filter) {
+    Write({0, 0}, picture);
+}
+
+void Texture::Write(glm::ivec2 corner, const Picture& picture) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.data());
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture.Get());
+}
+
+}  // namespace Engine::Gl
