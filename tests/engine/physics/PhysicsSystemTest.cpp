@@ -1,0 +1,81 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/ecs/World.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+class Physics : public testing::Test {
+protected:
+    Physics() { world.SetFixedStep(1.0f / 30); }
+
+    Entity AddCube(Vec3 position, CollisionFilter filter = {}) {
+        std::vector<Vec3> corners;
+        for (int i = 0; i < 8; ++i) {
+            corners.push_back(Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
+        }
+        return world.Create(Pose{position}, Collider{Shape::Hull(corners), filter, 0.5f, 0}, RigidBody{});
+    }
+
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            world.Update(world.FixedStep());
+        }
+    }
+
+    float HeightOf(Entity entity) { return world.Get<Pose>(entity).position.y; }
+
+    World world{"Test"};
+    PhysicsSystem& physics = world.AddSystem<PhysicsSystem>(UpdateGroup::Physics);
+    Entity floor = world.Create(Pose{}, Collider{Shape::HalfSpace({0, 1, 0}, 0), {.belongsTo = 1}});
+};
+
+TEST_F(Physics, AStackFallsAsleepAndWakesWhenItsSupportGoes) {
+    const Entity lower = AddCube({0, 0.6f, 0});
+    const Entity upper = AddCube({0, 1.7f, 0});
+    Run(90);
+    EXPECT_TRUE(physics.IsAtRest());
+    EXPECT_NEAR(HeightOf(upper), 1.5f, 0.15f);
+    EXPECT_EQ(physics.Collisions(), (std::vector<CollisionEvent>{{floor, lower}, {lower, upper}}));
+
+    world.Remove<Collider>(lower);
+    Run(90);
+    EXPECT_NEAR(HeightOf(upper), 0.5f, 0.1f);
+}
+
+TEST_F(Physics, NothingPassesAHalfSpaceThatItCollidesWith) {
+    const Entity shot = AddCube({0, 3, 0});
+    const Entity ghost = AddCube({5, 3, 0}, {.collidesWith = 2});
+    const Entity balloon = AddCube({10, 3, 0});
+    world.Get<RigidBody>(shot).linearVelocity.y = -300;
+    world.Get<RigidBody>(balloon).gravityFactor = 0;
+    Run(60);
+    EXPECT_GT(HeightOf(shot), 0.4f);
+    EXPECT_LT(HeightOf(ghost), -1);
+    EXPECT_FLOAT_EQ(HeightOf(balloon), 3);
+}
+
+TEST_F(Physics, CastsFindTheNearestColliderOfTheirCategories) {
+    const Entity cube = AddCube({0, 0.53f, 0}, {.belongsTo = 2});
+    Run(1);
+    const CollisionFilter cubes{.collidesWith = 2};
+    EXPECT_EQ(physics.CastRay({0, 9, 0}, {0, -9, 0}, {}).value().entity, cube);
+    EXPECT_EQ(physics.CastRay({0, 9, 0}, {0, -9, 0}, {.collidesWith = 1}).value().entity, floor);
+    EXPECT_FALSE(physics.CastRay({0.7f, 9, 0}, {0.7f, -9, 0}, cubes));
+    EXPECT_EQ(physics.CastSphere({0.7f, 9, 0}, {0.7f, -9, 0}, 0.3f, cubes).value().entity, cube);
+}
+
+TEST_F(Physics, ABodyIsDrawnAdvancingEvenlyBetweenSteps) {
+    const Entity cube = AddCube({0, 5, 0});
+    world.Add(cube, RigidBody{.linearVelocity = {6, 0, 0}, .gravityFactor = 0});
+    Run(1);
+    for (int frame = 1; frame <= 6; ++frame) {
+        world.Update(1.0f / 60);
+        EXPECT_NEAR(DrawnPose(world, cube).position.x, 0.1f * static_cast<float>(frame), 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
