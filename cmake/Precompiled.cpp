@@ -1,0 +1,1 @@
+// The source file that a precompiled header is built for.

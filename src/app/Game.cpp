@@ -1,0 +1,25 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace Quarn::Pellando {
+namespace {
+
+/// What a phone and the maker's servers would supply.
+void BindOutsideWorld(Engine::Container& services) {
+    services.Start();
+}
+
+}  // namespace
+
+Game::Game(GameOptions gameOptions) : options(std::move(gameOptions)), runtime(options.runtime) {
+    Engine::Container& services = runtime.Services();
+    services.BindReference(options);
+    BindOutsideWorld(services);
+
+    auto& scenes = services.Resolve<Engine::Scenes>();
+    scenes.LoadProject("Scenes/Project");
+    scenes.Load("Bootstrap").Done();
+}
+
+}  // namespace Quarn::Pellando

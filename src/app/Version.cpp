@@ -1,0 +1,5 @@
+#include "app/Version.h"
+
+std::string Quarn::Pellando::GameVersion() {
+    return PELLANDO_VERSION;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/TypeId.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+
+/// Base of the few services that are too pervasive to inject, such as the clock: the newest living
+/// instance is reachable from anywhere. It is still an ordinary object, so every run starts afresh.
+template <class T>
+class Ambient {
+public:
+    static T& Current() {
+        if (!current) {
+            throw std::logic_error(std::string(TypeName<T>()) + " is used while no engine is running");
+        }
+        return static_cast<T&>(*current);
+    }
+
+    Ambient(const Ambient&) = delete;
+    Ambient& operator=(const Ambient&) = delete;
+
+protected:
+    Ambient() : previous(std::exchange(current, this)) {}
+    ~Ambient() { current = previous; }
+
+private:
+    static inline Ambient* current = nullptr;
+    Ambient* previous;
+};
+
+}  // namespace Engine

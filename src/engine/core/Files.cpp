@@ -1,0 +1,110 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <mutex>
+#include <system_error>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex faultMutex;
+std::function<bool()> injectedFault;
+
+template <class Call>
+auto Checked(std::string_view verb, const fs::path& file, Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    if (result < 0) {
+        const int cause = errno;
+        throw std::system_error(cause, std::generic_category(), fmt::format("Cannot {} {}", verb, file.string()));
+    }
+    return result;
+}
+
+template <class Call>
+auto CheckedWrite(const fs::path& file, Call call) {
+    return Checked("write", file, [&]() -> decltype(call()) {
+        if (const std::scoped_lock lock(faultMutex); injectedFault && injectedFault()) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return call();
+    });
+}
+
+struct Descriptor {
+    explicit Descriptor(int value) : value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { close(value); }
+
+    int value;
+};
+
+void WriteAndFlush(const fs::path& file, int mode, std::string_view content) {
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path());
+    }
+    const Descriptor output(
+        CheckedWrite(file, [&] { return open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644); }));
+    while (!content.empty()) {
+        const auto written = CheckedWrite(file, [&] { return write(output.value, content.data(), content.size()); });
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    CheckedWrite(file, [&] { return fdatasync(output.value); });
+}
+
+}  // namespace
+
+std::string Read(const fs::path& file) {
+    const Descriptor input(Checked("read", file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); }));
+    std::string content;
+    std::array<char, 16384> chunk;
+    while (const auto count = Checked("read", file, [&] { return read(input.value, chunk.data(), chunk.size()); })) {
+        content.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+void Replace(const fs::path& file, std::string_view content) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    try {
+        WriteAndFlush(temporary, O_TRUNC, content);
+        CheckedWrite(file, [&] { return rename(temporary.c_str(), file.c_str()); });
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void Append(const fs::path& file, std::string_view content) {
+    WriteAndFlush(file, O_APPEND, content);
+}
+
+fs::path SetAside(const fs::path& file) {
+    fs::path aside = fs::path(file) += ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) {
+        aside = fs::path(file) += fmt::format(".damaged{}", number);
+    }
+    CheckedWrite(file, [&] { return rename(file.c_str(), aside.c_str()); });
+    return aside;
+}
+
+FaultInjection::FaultInjection(std::function<bool()> shouldFail) {
+    const std::scoped_lock lock(faultMutex);
+    injectedFault = std::move(shouldFail);
+}
+
+FaultInjection::~FaultInjection() {
+    const std::scoped_lock lock(faultMutex);
+    injectedFault = nullptr;
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+/// Whole-file reading and writing. Every function throws `std::system_error`, naming the file.
+namespace Engine::Files {
+
+std::string Read(const std::filesystem::path& file);
+
+/// Replaces or creates a file and its folder. Whatever happens meanwhile, it holds the old content or the new.
+void Replace(const std::filesystem::path& file, std::string_view content);
+
+/// Adds to the end of a file. A crash can leave the addition torn.
+void Append(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a damaged file to a name that is still free, and answers that name.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
+/// While it lives, every system call that writes asks `shouldFail` first and fails as on a full disk.
+class FaultInjection {
+public:
+    explicit FaultInjection(std::function<bool()> shouldFail);
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+};
+
+}  // namespace Engine::Files

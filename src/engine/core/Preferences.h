@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Engine {
+
+/// A small key-value store on the device. Changes reach the disk at `Save`, and when the game pauses or ends.
+class Preferences {
+public:
+    explicit Preferences(std::filesystem::path file);
+    ~Preferences() { Save(); }
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool HasKey(const std::string& key) const { return values.contains(key); }
+    std::string GetString(const std::string& key, std::string fallback = {}) const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+
+    void SetString(const std::string& key, std::string value);
+    void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+    void DeleteKey(const std::string& key);
+
+    /// A failure is logged, and the changes wait for the next save.
+    void Save();
+
+private:
+    std::filesystem::path file;
+    std::map<std::string, std::string> values;
+    bool changed = false;
+};
+
+}  // namespace Engine

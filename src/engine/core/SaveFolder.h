@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ambient.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+/// The persistent data folder, held by one running game at a time.
+class SaveFolder : public Ambient<SaveFolder> {
+public:
+    /// Throws, with a sentence for the player, if the folder cannot be written or another game holds it.
+    explicit SaveFolder(std::filesystem::path folder);
+    ~SaveFolder();
+
+    /// The user's data folder for an application of that name.
+    static std::filesystem::path DefaultFor(std::string_view applicationName);
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+    int lockFile = -1;
+};
+
+}  // namespace Engine

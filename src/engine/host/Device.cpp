@@ -1,0 +1,65 @@
+#include "engine/host/Device.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+
+#include <SDL_cpuinfo.h>
+#include <fmt/format.h>
+#include <openssl/sha.h>
+#include <sys/utsname.h>
+
+#include <array>
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+std::string FirstLineOf(const char* file) {
+    std::string line;
+    std::ifstream stream(file);
+    std::getline(stream, line);
+    return line;
+}
+
+std::string MachineId(Preferences& preferences) {
+    if (std::string id = FirstLineOf("/etc/machine-id"); !id.empty()) {
+        return id;
+    }
+    const std::string key = "machine_id";
+    if (!preferences.HasKey(key)) {
+        // From a generator of its own: having this id or not must not shift the game's numbers.
+        Random fresh;
+        preferences.SetString(key, fmt::format("{:016x}{:016x}", fresh.Next(), fresh.Next()));
+        preferences.Save();
+    }
+    return preferences.GetString(key);
+}
+
+std::string OneWayHash(const std::string& id) {
+    const std::string salted = "game device " + id;
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
+}
+
+std::string Language() {
+    const char* setting = std::getenv("LANG");
+    const std::string_view locale = setting ? setting : "";
+    return std::string(locale.find('_') == 2 ? locale.substr(0, 2) : "en");
+}
+
+}  // namespace
+
+Device Device::Detect(Preferences& preferences) {
+    utsname system{};
+    uname(&system);
+    const std::string product = FirstLineOf("/sys/class/dmi/id/product_name");
+    return {.uniqueId = OneWayHash(MachineId(preferences)),
+            .model = product.empty() ? fmt::format("PC ({})", system.machine) : product,
+            .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+            .language = Language(),
+            .memoryMegabytes = SDL_GetSystemRAM(),
+            .processorCount = SDL_GetCPUCount()};
+}
+
+}  // namespace Engine

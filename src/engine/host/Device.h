@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+class Preferences;
+
+/// What the game may know about the machine it runs on.
+struct Device {
+    static Device Detect(Preferences& preferences);
+
+    /// A one-way hash of the machine's id, or of a stored random one where there is none.
+    std::string uniqueId;
+    std::string model;
+    std::string operatingSystem;
+    std::string language;  // two letters
+    int memoryMegabytes = 0;
+    int processorCount = 0;
+};
+
+}  // namespace Engine

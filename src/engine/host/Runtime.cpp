@@ -1,0 +1,80 @@
+#include "engine/host/Runtime.h"
+
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SaveFolder.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/host/Application.h"
+#include "engine/host/Device.h"
+#include "engine/host/Input.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+
+Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings)) {
+    InstallCore();
+
+    // Modules that share a phase run in the order in which they are made.
+
+    services.Bind<Scenes>(std::ref(services), std::ref(services.Resolve<FrameLoop>())).Eager();
+    services.Start();
+}
+
+Runtime::~Runtime() {
+    services.Resolve<Scenes>().UnloadAll();
+}
+
+void Runtime::InstallCore() {
+    const auto add = [this]<class T>(std::shared_ptr<T> service) -> T& {
+        services.BindInstance(service);
+        return *service;
+    };
+    std::vector<std::filesystem::path> content = settings.extraContent;
+    std::ranges::copy(Resources::ShippedRoots(), std::back_inserter(content));
+
+    services.BindReference(settings);
+    add(std::make_shared<SaveFolder>(settings.saveFolder));
+    add(std::make_shared<Clock>(settings.simulatedStart));
+    add(std::make_shared<Random>(settings.seed));
+    add(std::make_shared<Resources>(content));
+    add(std::make_shared<Screen>(settings.screenSize));
+    add(std::make_shared<Input>(settings.developerKeys));
+    auto& loop = add(std::make_shared<FrameLoop>());
+    auto& application = add(std::make_shared<Application>(settings.version, !settings.offline));
+    auto& preferences = add(std::make_shared<Preferences>(settings.saveFolder / "preferences.json"));
+    add(std::make_shared<Device>(Device::Detect(preferences)));
+    add(std::make_shared<ThreadPool>(loop));
+    auto& scheduler = add(std::make_shared<RoutineScheduler>());
+
+    hooks += loop.On(Phase::Routines, [&scheduler] { scheduler.Update(); });
+    hooks += application.PauseChanged.Subscribe(&preferences, &Preferences::Save);
+}
+
+void Runtime::RunFrame(double elapsedSeconds) {
+    Clock& clock = Clock::Current();
+    auto& loop = services.Resolve<FrameLoop>();
+
+    clock.BeginFrame(elapsedSeconds);
+    loop.Run(Phase::Arrivals);
+    loop.Run(Phase::Input);
+    while (clock.TakeFixedStep()) {
+        loop.Run(Phase::FixedUpdate);
+    }
+    for (const Phase phase :
+         {Phase::Update, Phase::Routines, Phase::Simulation, Phase::LateUpdate, Phase::Cleanup, Phase::Present}) {
+        loop.Run(phase);
+    }
+    services.Resolve<Input>().EndFrame();
+    if (settings.headless) {
+        loop.Run(Phase::Settle);
+    }
+}
+
+void Runtime::Draw() {
+    services.Resolve<FrameLoop>().Run(Phase::Draw);
+}
+
+}  // namespace Engine

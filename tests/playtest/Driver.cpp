@@ -1,0 +1,138 @@
+#include "tests/playtest/Driver.h"
+
+#include "app/Game.h"
+#include "engine/host/Application.h"
+#include "engine/host/Input.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Scenes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+namespace {
+
+GameOptions Headless(GameOptions options) {
+    Engine::RuntimeSettings& runtime = options.runtime;
+    runtime.headless = true;
+    runtime.seed = runtime.seed.value_or(1);
+    runtime.simulatedStart = runtime.simulatedStart.value_or(Engine::Clock().UtcNow());
+    return options;
+}
+
+long FramesIn(double seconds) {
+    return std::lround(seconds / Driver::FrameSeconds);
+}
+
+}  // namespace
+
+Driver::Driver(GameOptions options) : game(std::make_unique<Game>(Headless(std::move(options)))) {}
+
+Driver::~Driver() {
+    Resolve<Engine::Application>().Quit();
+}
+
+void Driver::Step() {
+    game->Runtime().RunFrame(FrameSeconds);
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames) {
+        Step();
+    }
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (long frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void Driver::Press(Engine::Vec2 point) {
+    auto& input = Resolve<Engine::Input>();
+    input.MovePointer(Flip(point));
+    input.PressPointer();
+    Step();
+}
+
+void Driver::Move(Engine::Vec2 point) {
+    Resolve<Engine::Input>().MovePointer(Flip(point));
+    Step();
+}
+
+void Driver::Release() {
+    Resolve<Engine::Input>().ReleasePointer();
+    Step();
+}
+
+void Driver::Click(Engine::Vec2 point) {
+    auto& input = Resolve<Engine::Input>();
+    input.MovePointer(Flip(point));
+    input.PressPointer();
+    Release();
+}
+
+void Driver::Background(double seconds) {
+    auto& application = Resolve<Engine::Application>();
+    Resolve<Engine::Input>().ReleasePointer();
+    application.SetFocus(false);
+    application.SetPaused(true);
+    Engine::Clock::Current().Skip(seconds);
+    application.SetPaused(false);
+    application.SetFocus(true);
+}
+
+void Driver::SetNetwork(bool on) {
+    Resolve<Engine::Application>().SetOnline(on);
+}
+
+void Driver::Draw() {
+    if (!window) {
+        window = std::make_unique<Engine::Window>("Pellando", Engine::Screen::Current().Size(),
+                                                  Engine::Window::Kind::Offscreen);
+    }
+    game->Runtime().Draw();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Draw();
+    Engine::WritePng(window->Capture(), file);
+}
+
+Engine::Json Driver::State() {
+    const Engine::Clock& clock = Engine::Clock::Current();
+    Engine::Json state;
+    state["frame"] = clock.Frame();
+    state["scene"] = Engine::Scenes::Current().Active().Name();
+
+    state["gameState"] = nullptr;
+
+    state["timeScale"] = clock.TimeScale();
+    state["timer"] = 0;
+
+    state["windows"] = Engine::Json::array();
+    state["buttons"] = Engine::Json::array();
+    state["texts"] = Engine::Json::array();
+
+    state["units"] = Engine::Json::array();
+
+    state["progress"] = nullptr;
+
+    state["errors"] = Errors().size();
+    return state;
+}
+
+Engine::Container& Driver::Scope() {
+    return Engine::Scenes::Current().Active().Scope();
+}
+
+Engine::Vec2 Driver::Flip(Engine::Vec2 point) {
+    return {point.x, static_cast<float>(Engine::Screen::Current().Height()) - point.y};
+}
+
+}  // namespace Quarn::Pellando

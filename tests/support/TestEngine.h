@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/host/Runtime.h"
+#include "engine/scene/Scenes.h"
+
+namespace Testing {
+
+/// An empty folder that is removed afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// A headless, seeded run that starts on 1 June 2025 and also sees the content of `tests/assets/`.
+Engine::RuntimeSettings TestSettings(const std::filesystem::path& saveFolder);
+
+/// The engine with an empty project, as a base or a member of a fixture.
+class TestEngine {
+public:
+    void Step(int frames = 1);
+    void Wait(double seconds);
+
+    /// The project scope: bind a test's collaborators here.
+    Engine::Container& Scope() { return Engine::Scenes::Current().Project().Scope(); }
+    Engine::Object& Root() { return Engine::Scenes::Current().Project().Root(); }
+
+    /// Instantiates a template that is given as text.
+    Engine::Object& Instantiate(std::string_view json);
+
+    TemporaryFolder folder;
+    Engine::Log::Recorder log;
+    Engine::Runtime runtime{TestSettings(folder.Path())};
+};
+
+}  // namespace Testing
