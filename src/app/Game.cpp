@@ -1,12 +1,16 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scenes.h"
+#include "sandbox/device/SandboxHaptics.h"
+#include "sandbox/device/SandboxNotificationCentre.h"
 
 namespace Quarn::Pellando {
 namespace {
 
 /// What a phone and the maker's servers would supply.
 void BindOutsideWorld(Engine::Container& services) {
+    services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
+    services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();
     services.Start();
 }
 

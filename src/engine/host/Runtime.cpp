@@ -1,5 +1,6 @@
 #include "engine/host/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings))
 
     // Modules that share a phase run in the order in which they are made.
 
+    InstallAudio();
     services.Bind<Scenes>(std::ref(services), std::ref(services.Resolve<FrameLoop>())).Eager();
     services.Start();
 }
@@ -51,6 +53,15 @@ void Runtime::InstallCore() {
 
     hooks += loop.On(Phase::Routines, [&scheduler] { scheduler.Update(); });
     hooks += application.PauseChanged.Subscribe(&preferences, &Preferences::Save);
+}
+
+void Runtime::InstallAudio() {
+    const auto audio = std::make_shared<Audio>(services.Resolve<Resources>(), services.Resolve<FrameLoop>(),
+                                               services.Resolve<Application>());
+    if (!settings.headless) {
+        audio->Mixer().Connect(AudioOutput::OpenSoundCard());
+    }
+    services.BindInstance(audio);
 }
 
 void Runtime::RunFrame(double elapsedSeconds) {

@@ -41,6 +41,7 @@ public:
 
 private:
     void InstallCore();
+    void InstallAudio();
 
     RuntimeSettings settings;
     Container services;

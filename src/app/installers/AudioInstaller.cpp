@@ -1,0 +1,25 @@
+#include "app/installers/BindConfig.h"
+#include "device/audio/AudioAssets.h"
+#include "device/audio/AudioPlayer.h"
+#include "device/audio/AudioSourceProvider.h"
+#include "engine/scene/Installer.h"
+
+namespace Quarn::Pellando {
+
+/// Binds the pooled clip player.
+class AudioInstaller : public Engine::Installer {
+public:
+    void InstallBindings(Engine::Container& container) override {
+        using namespace Velto::Audio;
+        BindConfig<SoundsScriptableDb>(container).As<ISoundsDb>();
+        container.Bind<AudioPlayer>().As<IAudioPlayer>();
+        container.Bind<AudioSourceProvider>().As<IAudioSourceProvider>();
+        BindConfig<AudioMixerGroupProvider>(container).As<IAudioMixerGroupProvider>();
+    }
+
+    ENGINE_FIELDS(AudioInstaller, (Engine::Installer));
+};
+
+ENGINE_COMPONENT(AudioInstaller);
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Plays one plain clip at a time. The settings count from the next `Play`.
+class AudioSource : public Component {
+public:
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+
+    const AudioClip* clip = nullptr;
+    const AudioMixerGroup* outputGroup = nullptr;
+    bool loop = false;
+    float pitch = 1;
+    float volume = 1;
+
+private:
+    void OnDisable() override { Stop(); }
+
+    VoiceId voice = VoiceId::None;
+};
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/audio/EventEmitter.h"
+
+#include "engine/audio/Audio.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(EventEmitter);
+
+void EventEmitter::Play() {
+    Stop();
+    instance = Audio::Current().CreateInstance(eventPath);
+    instance.Start();
+}
+
+}  // namespace Engine

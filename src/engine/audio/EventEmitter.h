@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/EventInstance.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Engine {
+
+/// Plays one audio event for as long as its object is active.
+class EventEmitter : public Component {
+public:
+    /// Starts the event anew.
+    void Play();
+    void Stop() { instance.StopAndRelease(); }
+    void SetParameter(std::string_view name, float value) { instance.SetParameter(name, value); }
+
+    ENGINE_FIELDS(EventEmitter, (Component), eventPath, Play, Stop);
+
+private:
+    void OnDisable() override { Stop(); }
+
+    std::string eventPath;
+    EventInstance instance;
+};
+
+}  // namespace Engine
