@@ -12,6 +12,8 @@ struct MeshVertex {
     glm::vec3 position{};
     glm::vec3 normal{};  // unit length, pointing out of the model
     glm::vec3 color{};   // sRGB as the designer wrote it, 0 to 1
+
+    bool operator==(const MeshVertex&) const = default;
 };
 
 /// An indexed triangle list in model space (left-handed, y up), ready to upload or to wrap in a hull.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+enum class ModelShape { Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, Tube };
+ENGINE_ENUM(ModelShape, Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, Tube);
+
+/// The axes whose sign is flipped to make a part's twins.
+enum class ModelMirror { None, X, Y, Z, XZ };
+ENGINE_ENUM(ModelMirror, None, X, Y, Z, XZ);
+
+/// One coloured primitive of a model, or a group of them. docs/models.md says which shape reads which field.
+struct ModelPart {
+    ModelShape shape = ModelShape::Group;
+    std::vector<ModelPart> parts;  // placed relative to this part
+
+    Vec3 size{1.0f};
+    std::vector<Vec2> outline;  // Lathe: (radius, height) from the bottom up; Extrusion: a polygon in x and y
+    std::vector<Vec3> path;
+    std::vector<float> radii;  // spread evenly along the path
+    float radius = 0.5f;
+    float thickness = 0.2f;
+    float bevel = 0.0f;
+    float taper = 1.0f;  // width of a cylinder's top relative to its bottom
+    float arc = 360.0f;  // degrees, centred on +x
+    float twist = 0.0f;  // degrees from bottom to top
+    float ribs = 0.0f;   // share of the radius by which every second meridian sinks in
+    int sides = 0;       // 0 picks a count that suits the part's size
+    int rings = 0;       // likewise
+    int smooth = 1;      // pieces of curve per piece of outline or path
+    bool faceted = false;
+
+    Color color;
+    std::optional<Color> fade;   // the colour blends into this one along the shape
+    std::vector<Color> bands;    // spread evenly along the shape
+    std::vector<Color> stripes;  // repeated around the shape
+
+    Vec3 position{0.0f};
+    Vec3 rotation{0.0f};  // degrees: about z, then x, then y
+    Vec3 scale{1.0f};
+    int repeat = 1;            // copies, evenly around the y axis...
+    std::optional<Vec3> step;  // ...or in a row, this far apart
+    ModelMirror mirror = ModelMirror::None;
+
+    ENGINE_FIELDS(ModelPart, (), shape, parts, size, outline, path, radii, radius, thickness, bevel, taper, arc, twist,
+                  ribs, sides, rings, smooth, faceted, color, fade, bands, stripes, position, rotation, scale, repeat,
+                  step, mirror);
+};
+
+/// A model as the designer writes it.
+struct ModelRecipe {
+    std::vector<ModelPart> parts;
+    bool normalize = true;  // centre the model and bring it to the size of a toy; off for scenery
+
+    ENGINE_FIELDS(ModelRecipe, (), parts, normalize);
+};
+
+}  // namespace Engine

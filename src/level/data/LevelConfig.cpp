@@ -1,0 +1,26 @@
+#include "level/data/LevelConfig.h"
+
+#include <stdexcept>
+
+namespace Quarn::Pellando {
+
+std::vector<std::queue<AssetReference>> LevelConfig::PreFinalUnitsPool() const {
+    std::vector<std::queue<AssetReference>> byDepth;
+    for (const AssetReference& model : preFinalUnitAssetReferences) {
+        if (byDepth.empty() || byDepth.back().size() == std::size_t{1} << (byDepth.size() - 1)) {
+            byDepth.emplace_back();
+        }
+        byDepth.back().push(model);
+    }
+    return byDepth;
+}
+
+const LevelConfig& LevelCycleConfig::GetLevel(int index) const {
+    const int cycleLength = LevelsCount() - lowerBorderCycleLevel;
+    if (index >= LevelsCount() && cycleLength > 0) {
+        index = lowerBorderCycleLevel + (index - lowerBorderCycleLevel) % cycleLength;
+    }
+    return levels.at(static_cast<std::size_t>(index));
+}
+
+}  // namespace Quarn::Pellando
