@@ -10,6 +10,7 @@
 #include "engine/host/Device.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings))
     InstallCore();
 
     // Modules that share a phase run in the order in which they are made.
+    services.Bind<Renderer>(std::ref(services.Resolve<FrameLoop>())).Eager();
 
     InstallAudio();
     services.Bind<Scenes>(std::ref(services), std::ref(services.Resolve<FrameLoop>())).Eager();

@@ -4,6 +4,7 @@
 #include "engine/render/gl/Texture.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine::Gl {
 
@@ -13,7 +14,7 @@ public:
     struct Description {
         glm::ivec2 size{1};
         bool hasDepth = false;
-        TextureFormat format = TextureFormat::Rgba;
+        int samples = 1;  // with more, the target has no textures: copy it to one that has
 
         bool operator==(const Description&) const = default;
     };
@@ -26,8 +27,9 @@ public:
     void Bind() const;
     /// As `Bind`, with another target's depth of the same size standing in for its own.
     void BindWithDepthOf(const RenderTarget& other) const;
-    /// Copies this target's colour over the whole of `destination`, and leaves that bound.
+    /// Copies this target's colour over the whole of `destination`, and leaves that bound. Changes the `State`.
     void CopyTo(const RenderTarget& destination) const;
+    void CopyDepthTo(const RenderTarget& destination) const;
     Picture ReadPixels() const;
 
     glm::ivec2 Size() const { return size; }
@@ -36,7 +38,10 @@ public:
 private:
     explicit RenderTarget(glm::ivec2 size) : size(size) {}
 
+    void Copy(const RenderTarget& destination, unsigned buffers) const;
+
     glm::ivec2 size;
+    std::vector<Name> multisampledBuffers;
     std::optional<Texture> color;
     std::optional<Texture> depth;
     Name framebuffer;

@@ -21,6 +21,8 @@ void State::Apply() const {
     Switch(GL_DEPTH_TEST, depth != Depth::Off);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(depth == Depth::TestAndWrite);
+    Switch(GL_POLYGON_OFFSET_FILL, depth == Depth::TestRedrawn);
+    glPolygonOffset(-1.0f, -4.0f);  // one pixel's worth of slope, and a few steps of rounding
     Switch(GL_CULL_FACE, cullBackFaces);
     glFrontFace(GL_CW);
     Switch(GL_SCISSOR_TEST, scissor.has_value());

@@ -11,7 +11,11 @@ enum class Blend {
     Premultiplied,  // a colour with alpha 0 adds light, so glows batch with everything else
 };
 
-enum class Depth { Off, Test, TestAndWrite };
+enum class Depth {
+    Off,
+    TestRedrawn,  // lenient, for a surface that is already in the depth buffer but may not hit the same values again
+    TestAndWrite,
+};
 
 /// The fixed-function switches of a draw call. Whoever draws applies all of them, so nobody has to restore any.
 struct State {

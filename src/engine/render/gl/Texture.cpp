@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 namespace Engine::Gl {
 namespace {
 
@@ -23,9 +26,11 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, Filter filter) : size(si
     glGenTextures(1, &id);
     texture = Name(id, [](GLuint value) { glDeleteTextures(1, &value); });
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, StorageOf(format), size.x, size.y);
-    const GLint sampling = filter == Filter::Bilinear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    const bool mipmapped = filter == Filter::Mipmapped;
+    const auto levels = mipmapped ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format), size.x, size.y);
+    const GLint sampling = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -33,6 +38,9 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, Filter filter) : size(si
 
 Texture::Texture(const Picture& picture, Filter filter) : Texture(picture.size, TextureFormat::Rgba, filter) {
     Write({0, 0}, picture);
+    if (filter == Filter::Mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 void Texture::Write(glm::ivec2 corner, const Picture& picture) {

@@ -11,7 +11,7 @@ struct Picture;
 namespace Engine::Gl {
 
 enum class TextureFormat { Rgba, Red, Depth };
-enum class Filter { Nearest, Bilinear };
+enum class Filter { Nearest, Bilinear, Mipmapped };
 
 /// A 2D texture, clamped at its edges. A picture's top row lies at v = 0; a render target's bottom row does.
 class Texture {

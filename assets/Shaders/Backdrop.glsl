@@ -1,0 +1,8 @@
+// The picture behind the world, cropped about its centre to cover the screen.
+#include "Shaders/FullScreen"
+
+#ifdef FRAGMENT
+uniform vec2 _VisibleShare;
+
+void main() { fragment = texture(_MainTex, (uv - 0.5) * vec2(_VisibleShare.x, -_VisibleShare.y) + 0.5); }
+#endif

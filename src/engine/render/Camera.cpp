@@ -1,0 +1,20 @@
+#include "engine/render/Camera.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(Camera);
+
+Camera& Camera::Main() { return *Handle(Renderer::Current().MainCamera()); }
+
+View Camera::GetView() const {
+    return {GetObject().Position(), GetObject().Rotation(), lens, Vec2(Screen::Current().Size())};
+}
+
+void Camera::OnEnable() { Renderer::Current().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(Renderer::Current().cameras, this); }
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/drawing/WorldPainter.h"
+#include "engine/scene/Resources.h"
+
+namespace Engine {
+
+Renderer::Renderer(FrameLoop& loop)
+    : qualityLevels(*Resources::Current().Load<std::vector<QualitySettings>>("Data/Graphics/QualityLevels")),
+      drawing(loop.On(Phase::Draw, [this] { Draw(); })) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQualityLevel(int level, bool applyExpensiveChanges) {
+    qualityLevel = std::clamp(level, 0, static_cast<int>(qualityLevels.size()) - 1);
+    dropsTargets = dropsTargets || applyExpensiveChanges;
+}
+
+void Renderer::Draw() {
+    if (!painter) {
+        painter = std::make_unique<WorldPainter>();
+    }
+    if (std::exchange(dropsTargets, false)) {
+        painter->DropTargets();
+    }
+    RenderFrame frame;
+    if (const Camera* camera = MainCamera()) {
+        frame.view = camera->GetView();
+        frame.background = camera->Background();
+    }
+    Collecting.Invoke(frame);
+    painter->Paint(frame, {qualityLevels.at(static_cast<std::size_t>(qualityLevel)), pipeline, globals},
+                   Gl::RenderTarget::Window(Screen::Current().Size()));
+}
+
+}  // namespace Engine

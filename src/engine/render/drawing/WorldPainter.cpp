@@ -1,0 +1,170 @@
+#include "engine/render/drawing/WorldPainter.h"
+
+#include "engine/render/drawing/PassRunner.h"
+#include "engine/render/gl/State.h"
+
+#include <array>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr int MultisampleCount = 4;  // the most that every OpenGL ES 3.0 driver offers
+
+struct BillboardVertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec4 color;  // premultiplied
+};
+
+/// A software driver allocates and frees megabytes of triangle lists in every frame. When the C library hands that
+/// memory back to the system each time, the page faults cost twice as much as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+#endif
+}
+
+/// The shaders light with squared colours.
+Vec3 LightOf(Color color) { return Vec3(color.ToVec4() * color.ToVec4()); }
+
+void ApplyLighting(const Gl::Program& program, const Lighting& lighting, const View& view) {
+    const Vec3 toKey = -glm::normalize(lighting.keyDirection);
+    const Vec3 toCamera = view.rotation * Vec3(0.0f, 0.0f, -1.0f);
+    program.Set("_ToKey", toKey);
+    program.Set("_ToCamera", toCamera);
+    program.Set("_Halfway", glm::normalize(toKey + toCamera));
+    program.Set("_KeyColor", LightOf(lighting.keyColor));
+    program.Set("_ToFill", -glm::normalize(lighting.fillDirection));
+    program.Set("_FillColor", LightOf(lighting.fillColor));
+    program.Set("_SkyColor", LightOf(lighting.skyColor));
+    program.Set("_GroundColor", LightOf(lighting.groundColor));
+    program.Set("_ShadowColor", LightOf(lighting.shadowColor));
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter()
+    : billboardGeometry(sizeof(BillboardVertex),
+                        {{3, offsetof(BillboardVertex, position)},
+                         {2, offsetof(BillboardVertex, uv)},
+                         {4, offsetof(BillboardVertex, color)}},
+                        Gl::Geometry::Usage::Stream) {
+    KeepFreedMemory();
+}
+
+void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const Gl::RenderTarget& destination) {
+    cache.DropDeadMeshes();
+    const IVec2 size = destination.Size();
+    const std::vector<VisibleMesh> meshes = FindVisibleMeshes(frame, cache);
+    if (meshes.empty()) {
+        PaintBackground(frame, destination);
+        PaintBillboards(frame);
+        return;
+    }
+
+    const bool multisample = options.quality.antiAliasing == AntiAliasing::Multisample;
+    const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
+    const Gl::RenderTarget& opaques =
+        multisample ? cache.Target("CameraSamples", {.size = size, .hasDepth = true, .samples = MultisampleCount})
+                    : picture;
+    PaintOpaques(frame, meshes, options.quality.shadowResolution, opaques);
+    if (multisample) {
+        opaques.CopyTo(picture);
+    }
+
+    std::vector<const RenderPass*> passes;
+    for (const auto& feature : options.pipeline) {
+        feature->AddRenderPasses(frame, passes);
+    }
+    PassRunner runner(cache, {*frame.view, meshes, picture, opaques, options.globals});
+    runner.Run(passes, RenderPassEvent::BeforeRenderingTransparents);
+    picture.Bind();
+    PaintBillboards(frame);
+    runner.Run(passes, RenderPassEvent::AfterRenderingTransparents);
+
+    // The picture is clear wherever there is no mesh, which spares the background the cost and blur of smoothing.
+    PaintBackground(frame, destination);
+    Gl::State{.blend = Gl::Blend::Premultiplied}.Apply();
+    const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
+    cache.DrawFullScreen(cache.UseProgram(filterEdges ? "Shaders/EdgeFilter" : "Shaders/Copy"), picture.Color());
+}
+
+void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, int shadowResolution,
+                                const Gl::RenderTarget& target) {
+    std::optional<ShadowMap> shadows;
+    if (shadowResolution > 0 && frame.lighting.keyDirection.y < 0.0f) {
+        shadows.emplace(cache, *frame.view, frame.lighting, meshes, shadowResolution);
+    }
+
+    target.Bind();
+    Gl::Clear(Vec4(0.0f), true);
+    Gl::State{.depth = Gl::Depth::TestAndWrite, .cullBackFaces = true}.Apply();
+    const Gl::Program& program = cache.UseProgram("Shaders/Lit", shadows ? "SHADOWS" : "");
+    program.Set("_ViewProjection", frame.view->ViewProjection());
+    ApplyLighting(program, frame.lighting, *frame.view);
+    if (shadows) {
+        shadows->ApplyTo(program);
+    }
+    for (const VisibleMesh& mesh : meshes) {
+        const RenderMesh& look = mesh.instance->look;
+        program.Set("_Tint", look.tint.ToVec4());
+        program.Set("_Gloss", look.gloss);
+        program.Set("_ShadowStrength", look.receiveShadows ? 1.0f : 0.0f);
+        mesh.Draw(program);
+    }
+}
+
+void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target) {
+    target.Bind();
+    if (frame.backdrop.empty()) {
+        Gl::Clear(frame.background.ToVec4(), false);
+        return;
+    }
+    const Gl::Texture& texture = cache.BackdropTexture(frame.backdrop, target.Size());
+    const Vec2 scales = Vec2(target.Size()) / Vec2(texture.Size());
+    Gl::State{}.Apply();
+    const Gl::Program& program = cache.UseProgram("Shaders/Backdrop");
+    program.Set("_VisibleShare", scales / std::max(scales.x, scales.y));
+    cache.DrawFullScreen(program, texture);
+}
+
+void WorldPainter::PaintBillboards(const RenderFrame& frame) {
+    const std::vector<Billboard>& billboards = frame.billboards;
+    if (billboards.empty() || !frame.view) {
+        return;
+    }
+    constexpr std::array QuadIndices{0U, 1U, 2U, 0U, 2U, 3U};
+    std::vector<BillboardVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const Billboard& billboard : billboards) {
+        for (const std::uint32_t corner : QuadIndices) {
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
+        }
+        const Vec4 color = billboard.color.ToVec4();
+        const Vec4 premultiplied(Vec3(color) * color.a, billboard.isAdditive ? 0.0f : color.a);
+        for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
+            const Vec2 offset = billboard.center + billboard.xAxis * (uv.x - 0.5f) + billboard.yAxis * (0.5f - uv.y);
+            vertices.push_back({billboard.origin + frame.view->rotation * Vec3(offset, 0.0f), uv, premultiplied});
+        }
+    }
+    billboardGeometry.Upload(vertices, indices);
+
+    Gl::State{.blend = Gl::Blend::Premultiplied}.Apply();
+    const Gl::Program& program = cache.UseProgram("Shaders/Billboard");
+    program.Set("_ViewProjection", frame.view->ViewProjection());
+    for (std::size_t first = 0, end = 0; first < billboards.size(); first = end) {
+        while (end < billboards.size() && billboards[end].image == billboards[first].image) {
+            ++end;
+        }
+        program.Set("_MainTex", cache.BillboardTexture(billboards[first].image));
+        billboardGeometry.Draw(first * QuadIndices.size(), (end - first) * QuadIndices.size());
+    }
+}
+
+}  // namespace Engine

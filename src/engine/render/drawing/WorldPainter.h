@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/QualitySettings.h"
+#include "engine/render/drawing/ShadowMap.h"
+#include "engine/render/passes/RenderPass.h"
+
+namespace Engine {
+
+/// Draws a frame of the world with OpenGL: shadows, meshes, then billboards between the render passes,
+/// all laid over the background.
+class WorldPainter {
+public:
+    struct Options {
+        const QualitySettings& quality;
+        const RenderPipeline& pipeline;
+        const std::map<std::string, float>& globals;
+    };
+
+    WorldPainter();
+
+    /// Fills the whole of `destination`, and leaves it bound.
+    void Paint(const RenderFrame& frame, const Options& options, const Gl::RenderTarget& destination);
+    void DropTargets() { cache.DropTargets(); }
+
+private:
+    void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, int shadowResolution,
+                      const Gl::RenderTarget& target);
+    void PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target);
+    void PaintBillboards(const RenderFrame& frame);
+
+    GpuCache cache;
+    Gl::Geometry billboardGeometry;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#include "level/presentation/effects/VfxObject.h"
+
+#include "engine/render/particles/ParticleSystem.h"
+
+namespace Quarn::Pellando {
+
+ENGINE_COMPONENT(VfxObject);
+
+Engine::ParticleSystem& VfxObject::ParticleSystem() const { return *particleSystem; }
+
+VfxObject& VfxObject::Pool::Spawn() {
+    VfxObject& effect = objects.Spawn();
+    effect.GetObject().SetLocalScale(VFXScale);
+    effect.ParticleSystem().Play();
+    returns[&effect] = Engine::Run(Engine::After(Engine::Seconds(effect.ParticleSystem().Duration()),
+                                                        effect.Guard([this, &effect] { Despawn(effect); })));
+    return effect;
+}
+
+void VfxObject::Pool::Despawn(VfxObject& effect) {
+    if (effect.particleSystem) {
+        effect.particleSystem->Stop();
+    }
+    objects.Despawn(effect);
+    // An effect that comes back early must not be called back again in the middle of its next use.
+    returns.erase(&effect);
+}
+
+float VfxTemplate::Duration() const {
+    const Engine::JsonSource source = Source();
+    const Engine::JsonReader system = Engine::JsonReader(source).At("components").At("ParticleSystem");
+    return Engine::ReadJson<Engine::Asset<Engine::ParticleEffect>>(system.At("effect"))->duration;
+}
+
+}  // namespace Quarn::Pellando

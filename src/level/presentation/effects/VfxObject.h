@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/Factories.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Quarn::Pellando {
+
+enum class VfxType { Merge, Hint };
+ENGINE_ENUM(VfxType, Merge, Hint);
+
+/// A particle effect on the board.
+class VfxObject : public Engine::Component {
+public:
+    class Pool;
+    using EntityPool = Pool;
+
+    Engine::ParticleSystem& ParticleSystem() const;
+
+private:
+    Engine::Handle<Engine::ParticleSystem> particleSystem;
+
+    ENGINE_FIELDS(VfxObject, (Engine::Component), particleSystem);
+};
+
+/// Lends out effects that play at once, and come back by themselves when they have run.
+class VfxObject::Pool {
+public:
+    static constexpr Engine::Vec3 VFXScale{0.5f};
+
+    Pool(Engine::Template prefab, std::string groupName, int initialSize)
+        : objects(std::move(prefab), std::move(groupName), initialSize) {}
+
+    VfxObject& Spawn();
+    void Despawn(VfxObject& effect);
+
+private:
+    Engine::Pool<VfxObject> objects;
+    std::map<const VfxObject*, Engine::RunningRoutine> returns;
+};
+
+/// The template of an effect, bound under its `VfxType`. A copy plays as soon as it is active.
+class VfxTemplate : public Engine::Template {
+public:
+    explicit VfxTemplate(const Engine::Template& prefab) : Template(prefab) {}
+
+    /// Of its particle system, in seconds.
+    float Duration() const;
+};
+
+/// The designer's entry for one kind of effect.
+struct VfxPoolObject {
+    VfxType type = VfxType::Merge;
+    Engine::Template prefab;
+    int initialSize = 0;
+
+    ENGINE_FIELDS(VfxPoolObject, (), type, prefab, initialSize);
+};
+
+struct VfxConfig {
+    Engine::Vec3 vfxMergeOffset{0.0f};  // from the merged unit
+
+    ENGINE_FIELDS(VfxConfig, (), vfxMergeOffset);
+};
+
+}  // namespace Quarn::Pellando
