@@ -3,16 +3,23 @@
 #include <stdexcept>
 
 namespace Quarn::Pellando {
+namespace {
 
-std::vector<std::queue<AssetReference>> LevelConfig::PreFinalUnitsPool() const {
+std::vector<std::queue<AssetReference>> DistributeUnitsByDepth(const std::vector<AssetReference>& models) {
     std::vector<std::queue<AssetReference>> byDepth;
-    for (const AssetReference& model : preFinalUnitAssetReferences) {
+    for (const AssetReference& model : models) {
         if (byDepth.empty() || byDepth.back().size() == std::size_t{1} << (byDepth.size() - 1)) {
             byDepth.emplace_back();
         }
         byDepth.back().push(model);
     }
     return byDepth;
+}
+
+}  // namespace
+
+std::vector<std::queue<AssetReference>> LevelConfig::PreFinalUnitsPool() const {
+    return DistributeUnitsByDepth(preFinalUnitAssetReferences);
 }
 
 const LevelConfig& LevelCycleConfig::GetLevel(int index) const {

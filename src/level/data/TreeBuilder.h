@@ -37,11 +37,7 @@ public:
 
     /// Shuffles the pool and reports the ranks at once; the plan gets its spawn list a frame later.
     Engine::Routine BuildTree(TreeBuilderData<T> data) {
-        Velto::Common::Shuffle(data.pool);
-        Models models{std::move(data.preFinalUnitsPool), data.pool};
-        const Tree tree(data.configurator.gradeDatas);
-        configurator.SetupRoot(tree.Root().id, tree.Root().parentID, data.finalUnitAssetReference);
-        ConfigureEntities(tree.Root().children.front(), models);
+        const Tree tree = CreateTree(data);
         co_await Engine::NextFrame();
         data.configurator.ApplyRankedUnitTree(tree.SpawnUnitTree());
     }
@@ -53,12 +49,24 @@ private:
         std::vector<T> pool;  // taken from the back
     };
 
+    Tree CreateTree(const TreeBuilderData<T>& data) {
+        Models models{data.preFinalUnitsPool, Velto::Common::Shuffle(data.pool)};
+        Tree tree(data.configurator.gradeDatas);
+        configurator.SetupRoot(tree.Root().id, tree.Root().parentID, data.finalUnitAssetReference);
+        ConfigureEntities(tree.Root().children.front(), models);
+        return tree;
+    }
+
     void ConfigureEntities(const Tree::Node& node, Models& models) {
-        if (const auto model = GetUnit(static_cast<std::size_t>(node.depth), models)) {
-            configurator.SetEntity(node.id, node.parentID, *model);
-        }
+        SetUnit(node, models);
         for (const Tree::Node& child : node.children) {
             ConfigureEntities(child, models);
+        }
+    }
+
+    void SetUnit(const Tree::Node& node, Models& models) {
+        if (const auto model = GetUnit(static_cast<std::size_t>(node.depth), models)) {
+            configurator.SetEntity(node.id, node.parentID, *model);
         }
     }
 
