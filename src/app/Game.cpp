@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "engine/core/SaveFolder.h"
 #include "engine/scene/Scenes.h"
+#include "sandbox/backend/Backend.h"
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 
@@ -11,6 +13,10 @@ namespace {
 void BindOutsideWorld(Engine::Container& services) {
     services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
     services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();
+    const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {
+        return Engine::ToUnixSeconds(clock.UtcNow());
+    };
+    services.Bind<Sandbox::Backend>(Engine::SaveFolder::Current().Path() / "sandbox", now);
     services.Start();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/host/Device.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
+#include "engine/net/WebClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -51,6 +52,7 @@ void Runtime::InstallCore() {
     auto& preferences = add(std::make_shared<Preferences>(settings.saveFolder / "preferences.json"));
     add(std::make_shared<Device>(Device::Detect(preferences)));
     add(std::make_shared<ThreadPool>(loop));
+    add(std::make_shared<WebClient>(loop, [&application] { return application.IsOnline(); }));
     auto& scheduler = add(std::make_shared<RoutineScheduler>());
 
     hooks += loop.On(Phase::Routines, [&scheduler] { scheduler.Update(); });

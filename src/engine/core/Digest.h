@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// 64 lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view data);
+
+/// The standard alphabet, padded with "=".
+std::string ToBase64(std::string_view data);
+
+}  // namespace Engine

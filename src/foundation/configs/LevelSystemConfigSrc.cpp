@@ -1,0 +1,49 @@
+#include "foundation/configs/LevelSystemConfigSrc.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "level/data/LevelConfig.h"
+
+#include <algorithm>
+
+namespace Quarn::Pellando {
+
+int LevelSystemConfigSrc::GetLevelAssetIndex(int level) const {
+    if (level < LevelsCount()) {
+        return std::max(level, 0);
+    }
+    const int cycleLength = LevelsCount() - lowerBorderCycleLevel;
+    if (cycleLength <= 0) {
+        throw std::logic_error("The level list has nothing to repeat");
+    }
+    return lowerBorderCycleLevel + (level - lowerBorderCycleLevel) % cycleLength;
+}
+
+const LevelSystemConfigSrc::LevelAsset& LevelSystemConfigSrc::GetLevelAsset(int level) const {
+    return levelCycle.at(static_cast<std::size_t>(GetLevelAssetIndex(level)));
+}
+
+std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAsset& asset) const {
+    const std::string resource = fmt::format("{0}/{1}{2}", path, prefix, asset.index);
+    try {
+        auto& resources = Engine::Resources::Current();
+        return resources.Exists(resource) ? resources.Load<LevelConfig>(resource) : nullptr;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The level {} cannot be read: {}", resource, error.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::string> LevelSystemConfigSrc::FindFault() const {
+    if (lowerBorderCycleLevel < 0 || lowerBorderCycleLevel >= LevelsCount()) {
+        return fmt::format("a list of {} levels cannot repeat from position {}", LevelsCount(), lowerBorderCycleLevel);
+    }
+    // Every player ends up in the repeating part, so that is where a level has to load.
+    const auto loads = [this](const LevelAsset& asset) { return LoadLevelConfig(asset) != nullptr; };
+    if (std::none_of(levelCycle.begin() + lowerBorderCycleLevel, levelCycle.end(), loads)) {
+        return "none of the levels that repeat can be loaded";
+    }
+    return std::nullopt;
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,87 @@
+#include "sandbox/backend/LoopbackServer.h"
+
+#include "engine/core/Log.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+namespace Sandbox {
+namespace {
+
+constexpr const char* Host = "127.0.0.1";
+constexpr std::size_t WorkerCount = 3;  // one each for the backend, the purchases and the analytics of one game
+constexpr std::size_t MaxBodyBytes = 16 << 20;
+constexpr int InternalError = 500;
+
+void Fail(httplib::Response& response, int status, const char* reason) {
+    response.status = status;
+    response.set_content(reason, "text/plain");
+}
+
+/// The library's default would let a second server share the port and take half of the requests.
+void ReuseAddressOnly(socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+int Bind(httplib::Server& server, int port) {
+    if (port == LoopbackServer::AnyFreePort) {
+        if (const int chosen = server.bind_to_any_port(Host); chosen > 0) {
+            return chosen;
+        }
+    } else if (server.bind_to_port(Host, port)) {
+        return port;
+    }
+    throw std::runtime_error(fmt::format("The sandbox cannot listen on port {}.", port));
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(const Routes& routes, int port) : server(std::make_unique<httplib::Server>()) {
+    server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerCount).release(); };
+    server->set_socket_options(ReuseAddressOnly);
+    server->set_tcp_nodelay(true);
+    server->set_payload_max_length(MaxBodyBytes);
+    server->set_keep_alive_max_count(1);  // stopping would wait seconds for an idle connection
+    for (const Route& route : routes) {
+        Add(route);
+    }
+
+    url = fmt::format("http://{}:{}", Host, Bind(*server, port));
+    listener = std::jthread([this] { server->listen_after_bind(); });
+    // A stop that came before the listener was up would be lost.
+    while (!server->is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    server->stop();
+}
+
+void LoopbackServer::Add(const Route& route) {
+    auto handler = [this, answer = route.answer](const httplib::Request& request, httplib::Response& response) {
+        try {
+            const auto lock = Hold();
+            const Answer content = answer(Request(request));
+            response.set_content(content.body, content.contentType);
+        } catch (const Refusal& refusal) {
+            Fail(response, static_cast<int>(refusal.status), refusal.what());
+        } catch (const Engine::JsonError& error) {
+            Fail(response, static_cast<int>(Status::BadRequest), error.what());
+        } catch (const Json::exception& error) {
+            Fail(response, static_cast<int>(Status::BadRequest), error.what());
+        } catch (const std::exception& error) {
+            Engine::Log::Warning("The sandbox failed to answer a request: {}", error.what());
+            Fail(response, InternalError, error.what());
+        }
+    };
+    switch (route.method) {
+        case Method::Get: server->Get(route.pathPattern, handler); break;
+        case Method::Post: server->Post(route.pathPattern, handler); break;
+        case Method::Put: server->Put(route.pathPattern, handler); break;
+    }
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,60 @@
+#include "foundation/configs/LevelSystemConfigSrc.h"
+#include "foundation/configs/MinimumClientVersion.h"
+#include "level/data/LevelConfig.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace Quarn::Pellando {
+namespace {
+
+constexpr int NoSuchLevel = 9999;
+
+/// Each entry's time is 100 plus its position.
+LevelSystemConfigSrc LevelList(const std::vector<int>& indices, int lower, std::string path = "Data/Levels") {
+    LevelSystemConfigSrc list;
+    list.path = std::move(path);
+    list.prefix = "level_";
+    list.lowerBorderCycleLevel = lower;
+    for (const int index : indices) {
+        list.levelCycle.push_back({index, 100 + list.LevelsCount()});
+    }
+    return list;
+}
+
+TEST(LevelSystemConfigSrc, PlaysTheListOnceAndThenRepeatsItsTail) {
+    const struct {
+        int lower, level, position;
+    } cases[] = {{20, 0, 0},    {20, 99, 99}, {20, 100, 20}, {20, 179, 99},
+                 {20, 180, 20}, {90, 0, 0},   {90, 75, 75},  {99, 500, 99}};
+    for (const auto [lower, level, position] : cases) {
+        EXPECT_EQ(LevelList(std::vector(100, 0), lower).GetLevelAssetIndex(level), position) << lower << " " << level;
+    }
+}
+
+TEST(LevelSystemConfigSrc, AListThatCouldLeaveAPlayerWithoutALevelIsFaulty) {
+    const Testing::TestEngine engine;
+    EXPECT_FALSE(LevelList({NoSuchLevel, 1, NoSuchLevel}, 1).FindFault());
+    EXPECT_TRUE(LevelList({}, 0).FindFault());
+    EXPECT_TRUE(LevelList({0, 1}, 2).FindFault());
+    EXPECT_TRUE(LevelList({0, 1}, -1).FindFault());
+    EXPECT_TRUE(LevelList({0, NoSuchLevel}, 1).FindFault());
+    EXPECT_TRUE(LevelList({0}, 0, "../assets/Data/Levels").FindFault());
+}
+
+TEST(MinimumClientVersion, ComparesTheDottedNumbers) {
+    const struct {
+        const char *minimum, *app;
+        bool excluded;
+    } cases[] = {{"1.2.0", "1.1.9", true}, {"1.10.0", "1.9.0", true}, {"1.9.0", "1.10.0", false},
+                 {"1.2.0", "1.2", false},  {"1.2.1", "1.2", true},    {"", "1.0.0", false},
+                 {"soon", "1.0.0", false}};
+    for (const auto& [minimum, app, excluded] : cases) {
+        MinimumClientVersion source;
+        source.version = minimum;
+        EXPECT_EQ(source.Excludes(app), excluded) << minimum << " against " << app;
+    }
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
