@@ -1,13 +1,64 @@
 #include "engine/scene/Installer.h"
+#include "foundation/common/AppService.h"
+#include "foundation/common/ContextsBridge.h"
+#include "foundation/common/Randomizer.h"
+#include "foundation/common/documents/Profile.h"
+#include "foundation/common/time/LocalTimeGetter.h"
+#include "foundation/common/updates/EventQueueInvoker.h"
+#include "foundation/common/updates/Updaters.h"
+#include "foundation/loading/LoadingRecorder.h"
+#include "foundation/loading/RequestFailTryCounter.h"
+#include "foundation/runtime/FpsCounter.h"
 
 namespace Quarn::Pellando {
+
+using namespace Velto::Common;
 
 /// Binds the services that last the whole run.
 class AppInstaller : public Engine::Installer {
 public:
-    void InstallBindings(Engine::Container&) override {}
+    void InstallBindings(Engine::Container& container) override {
+        InstallServices(container);
+        BindFoundation(container);
+        LoadProfile(container);
+    }
 
-    ENGINE_FIELDS(AppInstaller, (Engine::Installer));
+private:
+    void InstallServices(Engine::Container& container) const {
+        for (IAppService* service : services->GetComponentsInChildren<IAppService>()) {
+            service->BindTo(container);
+        }
+    }
+
+    static void BindFoundation(Engine::Container& container) {
+        container.Bind<ContextsBridge>();
+        Engine::BindNewComponent<RegularUpdater>(container).As<IUpdater<IRegularUpdatable>>();
+        Engine::BindNewComponent<LateUpdater>(container).As<IUpdater<ILateUpdatable>>();
+        Engine::BindNewComponent<FixedUpdater>(container).As<IUpdater<IFixedUpdatable>>();
+        container.Bind<EventQueueInvoker>();
+        container.Bind<FpsCounter>();
+        container.Bind<SystemRandomizer>().As<IRandomizer>();
+        container.Bind<LocalTimeGetter>().As<ILocalTimeGetter>();
+        container.Bind<LoadingRecorder>();
+        container.Bind<RequestFailTryCounter>();
+    }
+
+    void LoadProfile(Engine::Container& container) const { container.Bind<Profile>(scrambleKey); }
+
+    template <class Document>
+    static void BindLocalData(Engine::Container& container, const std::string& name) {
+        container.BindInstance(container.Resolve<Profile>().InitLocalData<Document>(name));
+    }
+
+    template <class Document>
+    static void BindServerData(Engine::Container& container, const std::string& name) {
+        container.BindInstance(container.Resolve<Profile>().InitServerData<Document>(name));
+    }
+
+    Engine::Handle<Engine::Object> services;  // the project's copy of the services template
+    std::string scrambleKey{Profile::DefaultScrambleKey};
+
+    ENGINE_FIELDS(AppInstaller, (Engine::Installer), services, scrambleKey);
 };
 
 ENGINE_COMPONENT(AppInstaller);

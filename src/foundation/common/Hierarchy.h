@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Velto::Common {
+
+/// The `T` of the first direct child that has one; grandchildren are not searched.
+template <class T>
+T* GetComponentInChildrenFirstDepth(const Engine::Object& parent) {
+    for (const auto& child : parent.Children()) {
+        if (T* component = child->GetComponent<T>()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Velto::Common

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+
+#include <string>
+
+namespace Velto::Common {
+
+/// Notes on the build as a whole.
+struct AppConfig {
+    float fakeLoadingTime = 1;  // seconds
+    std::string buildInfo;
+
+    ENGINE_FIELDS(AppConfig, (), fakeLoadingTime, buildInfo);
+};
+
+}  // namespace Velto::Common

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Velto::Common {
+
+/// One named document about the player, held for the whole run. Its `ENGINE_FIELDS` are what is stored.
+/// Nothing is saved by itself: whoever changes a document calls `Save`.
+class ProfileData {
+public:
+    virtual ~ProfileData() = default;
+
+    /// Writes the file before it returns. A failure is logged, and leaves the old file whole.
+    void Save();
+
+    /// The same, but a failure is thrown.
+    void SaveImmediately();
+
+    /// Back to the defaults, on disk too.
+    virtual void Reset();
+
+    /// Fills in the defaults of a new document.
+    virtual void OnGenerate() = 0;
+
+    /// Prepares a document that was just made or read.
+    virtual void OnLoaded() = 0;
+
+protected:
+    /// Also the name of its file, without the extension.
+    const std::string& Name() const { return name; }
+
+private:
+    friend class Profile;
+
+    void SetFilename(std::string filename) { name = std::move(filename); }
+
+    std::string name;
+    std::function<void(const ProfileData&)> write;
+};
+
+/// A document that is kept on the device only.
+class LocalProfileData : public ProfileData {};
+
+/// A document that mirrors what the backend holds.
+class ServerProfileData : public ProfileData {
+public:
+    void OnGenerate() override {}
+    void OnLoaded() override {}
+};
+
+}  // namespace Velto::Common

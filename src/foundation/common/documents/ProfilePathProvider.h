@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/common/AppDataPath.h"
+
+namespace Velto::Common::ProfilePathProvider {
+
+/// A folder below the persistent one. It comes into being with the first file that is written to it.
+inline std::filesystem::path GetPath(std::string_view folder) {
+    return AppDataPath::GetPersistentPath() / folder;
+}
+
+inline std::filesystem::path GetLocalPath() {
+    return GetPath("profile/local");
+}
+
+inline std::filesystem::path GetServerPath() {
+    return GetPath("profile/server");
+}
+
+}  // namespace Velto::Common::ProfilePathProvider

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace Velto::Common {
+
+/// An event without arguments that can be handed around as an object.
+class EventWrapper {
+public:
+    Engine::Subscription AddListener(std::function<void()> action) { return event.Subscribe(std::move(action)); }
+    void RemoveListener(Engine::Subscription& subscription) { subscription.ResetAfterNotification(); }
+    void Invoke() const { event.Invoke(); }
+
+private:
+    Engine::Event<> event;
+};
+
+}  // namespace Velto::Common

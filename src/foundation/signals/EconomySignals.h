@@ -1,0 +1,84 @@
+#pragma once
+
+#include "meta/economy/Price.h"
+#include "profile/counters/GameHelper.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Velto::Purchasing {
+class IPurchaseData;
+}
+
+namespace Quarn::Pellando {
+
+struct ItemContent;
+struct OfferContent;
+struct PackContent;
+
+/// The coin count has changed.
+struct CurrencyActivitySignal {
+    int id = 0;             // the item that the coins were for, or came from
+    std::string key;        // the source, such as "ad" or "level"
+    std::string productId;  // empty unless it was a store purchase
+    int from = 0;
+    int to = 0;
+};
+
+struct GameHelperBuySignal {
+    GameHelper gameHelper = {};
+    int buyCount = 0;
+    Price price;
+};
+
+struct ReceiveLivesSignal {
+    int amount = 0;
+    std::optional<Price> price;  // none for a rewarded ad
+};
+
+struct RecoveringLifeSignal {
+    float timeToRecover = 0;  // seconds until the next life
+};
+
+/// A verified purchase is to be handed out; whoever does so tells `onComplete` whether it worked.
+struct ApplyPurchaseSignal {
+    std::shared_ptr<Velto::Purchasing::IPurchaseData> purchaseData;
+    std::function<void(bool)> onComplete;
+};
+
+// A purchase has been handed out, by its kind.
+
+struct PurchasePackSignal {
+    const PackContent& packContent;
+    std::string bundleId;
+};
+
+struct PurchaseOffersSignal {
+    const OfferContent& offerContent;
+    std::string bundleId;
+};
+
+struct PurchaseCoinsSignal {
+    const ItemContent& itemContent;
+    std::string bundleId;
+};
+
+/// Bought coins have been added.
+struct PurchasedBundlesAppliedSignal {
+    bool byOffer = false;
+};
+
+struct OfferDataChangeSignal {};
+
+/// An offer was shown.
+struct OfferEventReporterSignal {
+    std::string offerId;
+    std::string type;
+    std::string offerClass;
+    std::string bundleId;
+    std::string price;
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "device/sound/SoundTriggerType.h"
+#include "meta/locations/LocationType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quarn::Pellando {
+
+class ILocationItem;
+struct LocationInput;
+struct LocationRewardData;
+
+struct OnLocationCreateSignal {
+    LocationType locationType = LocationType::None;
+};
+
+struct LocationItemShowSignal {
+    SoundTriggerType triggerType = {};
+};
+
+struct LocationItemBecameAvailableSignal {
+    int analyticsId = 0;
+};
+
+struct LockItemSignal {
+    std::vector<ILocationItem*> items;
+};
+
+struct UnlockItemSignal {
+    struct Start {
+        static constexpr bool TriggersSound = true;
+    };
+
+    ILocationItem* item = nullptr;
+};
+
+struct NotEnoughStarsToCompleteTaskSignal {
+    int locationItemAnalyticsId = 0;
+};
+
+/// The player has paid for an item. Whoever needs the request later copies it.
+struct BuildLocationItemSignal {
+    const LocationInput& input;
+};
+
+/// An item starts its build animation.
+struct LocationItemBuildSignal {
+    std::string soundPath;
+    SoundTriggerType triggerType = {};
+};
+
+/// That animation has ended.
+struct OnLocationItemBuiltSignal {
+    int analyticsId = 0;
+    int price = 0;  // stars
+};
+
+// From a finished location to the next one, in order.
+
+struct LocationCompletedSignal {};
+
+struct ShowLocationCompleteRewardsSignal {
+    std::shared_ptr<const LocationRewardData> rewardsData;
+};
+
+/// The rewards window was given what it is to show.
+struct RewardsDataSet {
+    std::shared_ptr<const LocationRewardData> rewardsData;
+};
+
+struct RewardsReceivedSignal {};
+struct BuildAllLocationItemsSignal {};
+struct FinishRebuildingLocationItemsSignal {};
+struct LoadNextLocationSignal {};
+struct NewLocationAvailableSignal {};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "profile/counters/CurrencyType.h"
+
+namespace Quarn::Pellando {
+
+/// What something costs in the game's own money.
+struct Price {
+    CurrencyType currencyType = {};
+    int amount = 0;
+
+    ENGINE_FIELDS(Price, (), currencyType, amount);
+};
+
+}  // namespace Quarn::Pellando
