@@ -1,5 +1,6 @@
 #include "tests/support/TestEngine.h"
 
+#include "engine/core/Files.h"
 #include "engine/scene/Template.h"
 
 #include <cstdlib>
@@ -28,7 +29,7 @@ Engine::RuntimeSettings TestSettings(const fs::path& saveFolder) {
             .headless = true,
             .seed = 1,
             .simulatedStart = Engine::FromUnixSeconds(1'748'779'200),
-            .extraContent = {Engine::Resources::ShippedRoots().front().replace_filename("test-assets")}};
+            .extraContent = {Engine::Resources::ShippedRoots().front().replace_filename("test-assets"), saveFolder}};
 }
 
 void TestEngine::Step(int frames) {
@@ -42,9 +43,9 @@ void TestEngine::Wait(double seconds) {
 }
 
 Engine::Object& TestEngine::Instantiate(std::string_view json) {
-    const auto parsed = Engine::ParseJson(json);
-    const Engine::JsonSource source{*parsed, "the test", true};
-    return Engine::ReadJson<Engine::Template>(Engine::JsonReader(source)).Instantiate(Scope());
+    const std::string name = "Inline" + std::to_string(++inlineTemplates);
+    Engine::Files::Replace(folder.Path() / (name + ".json"), json);
+    return Engine::Template(name).Instantiate(Scope());
 }
 
 }  // namespace Testing

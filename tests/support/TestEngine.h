@@ -19,7 +19,7 @@ private:
     std::filesystem::path path;
 };
 
-/// A headless, seeded run that starts on 1 June 2025 and also sees the content of `tests/assets/`.
+/// A headless, seeded run that starts on 1 June 2025 and also finds content in `tests/assets/` and its save folder.
 Engine::RuntimeSettings TestSettings(const std::filesystem::path& saveFolder);
 
 /// The engine with an empty project, as a base or a member of a fixture.
@@ -38,6 +38,9 @@ public:
     TemporaryFolder folder;
     Engine::Log::Recorder log;
     Engine::Runtime runtime{TestSettings(folder.Path())};
+
+private:
+    int inlineTemplates = 0;
 };
 
 }  // namespace Testing
