@@ -1,8 +1,10 @@
+#include "backend/client/lookups/ServerTimeGetter.h"
 #include "engine/scene/Installer.h"
 #include "foundation/common/AppService.h"
 #include "foundation/common/ContextsBridge.h"
 #include "foundation/common/Randomizer.h"
 #include "foundation/common/documents/Profile.h"
+#include "foundation/common/time/CombinedTimeGetter.h"
 #include "foundation/common/time/LocalTimeGetter.h"
 #include "foundation/common/updates/EventQueueInvoker.h"
 #include "foundation/common/updates/Updaters.h"
@@ -39,6 +41,8 @@ private:
         container.Bind<FpsCounter>();
         container.Bind<SystemRandomizer>().As<IRandomizer>();
         container.Bind<LocalTimeGetter>().As<ILocalTimeGetter>();
+        container.Bind<Velto::Backend::ServerTimeGetter>().As<IServerTimeGetter>();
+        container.Bind<CombinedTimeGetter>().As<ITimeGetter>();
         container.Bind<LoadingRecorder>();
         container.Bind<RequestFailTryCounter>();
     }

@@ -1,0 +1,31 @@
+#include "backend/client/lookups/ServerTimeGetter.h"
+
+#include "backend/client/lookups/TimeService.h"
+#include "foundation/common/time/CombinedTimeGetter.h"
+#include "foundation/common/time/LocalTimeGetter.h"
+#include "tests/support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace Velto::Backend {
+namespace {
+
+TEST(ServerTimeGetter, TheDevicesClockStandsInForAnAnswerThatIsNoTime) {
+    Testing::TestBackend backend;
+    Engine::Container& scope = backend.Scope();
+    scope.Bind<TimeService>();
+    scope.Bind<ServerTimeGetter>().As<Common::IServerTimeGetter>();
+    scope.Bind<Common::LocalTimeGetter>().As<Common::ILocalTimeGetter>();
+    const auto combined = scope.Create<Common::CombinedTimeGetter>();
+    const auto ask = [&] { return combined->GetCurr(); };
+
+    EXPECT_EQ(backend.Answered("90", ask), Engine::FromUnixSeconds(90));
+    for (const char* answer : {"noon", "null", "-1", "9000000000000000000"}) {
+        const Engine::UtcTime time = backend.Answered(answer, ask);
+        EXPECT_EQ(time, Engine::UtcNow()) << answer;
+    }
+    EXPECT_TRUE(backend.log.Errors().empty());
+}
+
+}  // namespace
+}  // namespace Velto::Backend
