@@ -1,0 +1,97 @@
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+#include "level/presentation/quality/QualityLevelApplier.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Quarn::Pellando {
+namespace {
+
+using Engine::Picture;
+using Engine::Vec3;
+
+constexpr Vec3 Left{-1.2f, 0.5f, 0};
+constexpr Vec3 Right{1.2f, 0.5f, 0};
+constexpr float Radius = 0.5f;
+
+/// Draws two red balls on a grey floor, from above, and reads the pixels.
+class WorldPicture : public testing::TestWithParam<QualityLevel> {
+protected:
+    WorldPicture() {
+        engine.Scope().BindInstance(
+            Engine::Resources::Current().Load<PipelineAssetProvider>("Configs/PipelineAssetProvider"));
+        engine.Scope().Create<QualityLevelApplier>()->SetLevel(GetParam(), false);
+    }
+
+    Picture Draw() {
+        engine.Step();
+        engine.runtime.Draw();
+        EXPECT_EQ(engine.log.Errors(), std::vector<std::string>());
+        return window.Capture();
+    }
+
+    static glm::ivec3 ColorAt(const Picture& picture, Vec3 worldPoint) {
+        const Engine::IVec2 pixel = Engine::Camera::Main().WorldToScreenPoint(worldPoint);
+        return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
+    }
+
+    Engine::Window window{"Test", {540, 960}, Engine::Window::Kind::Offscreen};
+    Testing::TestEngine engine;
+    Engine::Object& scene = Engine::Template("Scenes/TwoBalls").Instantiate(engine.Root());
+};
+
+TEST_P(WorldPicture, OutlinesTheObjectOnTheOutlineLayerAllRoundAndNothingElse) {
+    const Picture plain = Draw();
+    scene.Find("Left")->SetLayer("Outline");
+    const Picture outlined = Draw();
+
+    for (float angle = 0; angle < glm::two_pi<float>(); angle += 0.4f) {
+        const Vec3 beside = Vec3(std::cos(angle), 0, std::sin(angle)) * (Radius + 0.015f);
+        EXPECT_GT(ColorAt(outlined, Left + beside).r, ColorAt(plain, Left + beside).r + 60) << angle;
+        EXPECT_EQ(ColorAt(outlined, Right + beside), ColorAt(plain, Right + beside)) << angle;
+    }
+    EXPECT_EQ(ColorAt(outlined, Left), ColorAt(plain, Left));
+    EXPECT_EQ(ColorAt(outlined, Vec3(0)), ColorAt(plain, Vec3(0)));
+}
+
+TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
+    Engine::Renderer::Current().SetPipeline(
+        *Engine::Resources::Current().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
+    scene.Find("Right")->SetPosition({Right.x, -2, Right.z});
+    const Picture plain = Draw();
+    scene.Find("Left")->SetLayer("Outline");
+    scene.Find("Right")->SetLayer("Outline");
+    const Picture outlined = Draw();
+
+    const Vec3 beside(Radius + 0.015f, 0, 0);
+    EXPECT_GT(ColorAt(outlined, Left + beside).r, ColorAt(plain, Left + beside).r + 60);
+    EXPECT_EQ(ColorAt(outlined, Left), ColorAt(plain, Left));
+    EXPECT_EQ(ColorAt(outlined, Right + beside), ColorAt(plain, Right + beside));
+}
+
+TEST_P(WorldPicture, HasShadowsAndSmoothEdgesAboveTheLowestQuality) {
+    const Picture picture = Draw();
+    const int floor = ColorAt(picture, Vec3(0, 0, 2)).g;
+    const int awayFromLight = ColorAt(picture, Right + Vec3(0.36f, 0, -0.43f)).g;
+    std::set<int> shadesOnEdge;
+    for (float z = -2; z < 2; z += 0.01f) {
+        shadesOnEdge.insert(ColorAt(picture, {2.5f, 0, z}).g / 16);
+    }
+
+    EXPECT_GT(ColorAt(picture, Right).r, 200);
+    EXPECT_EQ(ColorAt(picture, {0, 0, 4.5f}), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(awayFromLight < floor - 15, GetParam() != QualityLevel::Low) << awayFromLight << " against " << floor;
+    EXPECT_EQ(shadesOnEdge.size() > 2, GetParam() != QualityLevel::Low);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quality, WorldPicture, testing::Values(QualityLevel::Low, QualityLevel::Medium, QualityLevel::High),
+                         [](const auto& test) { return Engine::EnumName(test.param); });
+
+}  // namespace
+}  // namespace Quarn::Pellando
