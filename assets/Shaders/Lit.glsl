@@ -73,7 +73,10 @@ void main() {
     float facing = max(dot(normal, _Halfway), 0.0);
     float sheen = facing / (16.0 - 15.0 * facing);
     float spot = smoothstep(0.968, 0.99, facing);
-    float shine = _Gloss * (1.0 - 0.8 * shadow) * (0.1 * sheen * sheen + 0.62 * spot * spot);
+    // A flat face would catch the spot all over and lose its colour, so only what curves both ways gets all of it.
+    float curvature = length(cross(dFdx(normal), dFdy(normal)));
+    float roundness = mix(0.2, 1.0, smoothstep(0.0, 0.00006, curvature));
+    float shine = _Gloss * roundness * (1.0 - 0.8 * shadow) * (0.1 * sheen * sheen + 0.62 * spot * spot);
     fragment = vec4(sqrt(lit + shine), 1.0);
 }
 #endif

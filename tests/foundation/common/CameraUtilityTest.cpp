@@ -1,7 +1,7 @@
 #include "foundation/common/camera/CameraUtility.h"
 
 #include "engine/render/Camera.h"
-#include "support/TestEngine.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
