@@ -7,13 +7,26 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 #include <vector>
 
 namespace Engine {
 namespace {
+
+/// On a machine without a card the sound drivers print a page of complaints, and have no switch against it.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
 
 ALuint SourceOf(AudioOutput::Channel channel) {
     return static_cast<ALuint>(channel);
@@ -72,7 +85,7 @@ struct AudioOutput::Device {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSoundCard() {
-    auto device = Device::Create(alcOpenDevice(nullptr), {});
+    auto device = Device::Create(OpenDefaultDeviceQuietly(), {});
     if (!device) {
         Log::Warning("No sound card was found: the game will be silent");
         return nullptr;
