@@ -2,6 +2,7 @@
 #include "engine/scene/Installer.h"
 #include "foundation/common/configs/AppConfig.h"
 #include "foundation/common/configs/SpriteConfig.h"
+#include "level/presentation/effects/VfxObject.h"
 
 namespace Quarn::Pellando {
 
@@ -11,6 +12,7 @@ public:
     void InstallBindings(Engine::Container& container) override {
         BindConfig<Velto::Common::AppConfig>(container);
         BindConfig<Velto::Common::SpriteConfig>(container);
+        BindConfig<VfxConfig>(container);
     }
 
     ENGINE_FIELDS(ConfigsInstaller, (Engine::Installer));

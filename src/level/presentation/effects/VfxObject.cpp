@@ -1,6 +1,7 @@
 #include "level/presentation/effects/VfxObject.h"
 
 #include "engine/render/particles/ParticleSystem.h"
+#include "foundation/common/updates/CoroutineHost.h"
 
 namespace Quarn::Pellando {
 
@@ -12,7 +13,7 @@ VfxObject& VfxObject::Pool::Spawn() {
     VfxObject& effect = objects.Spawn();
     effect.GetObject().SetLocalScale(VFXScale);
     effect.ParticleSystem().Play();
-    returns[&effect] = Engine::Run(Engine::After(Engine::Seconds(effect.ParticleSystem().Duration()),
+    returns[&effect] = coroutineHost->Run(Engine::After(Engine::Seconds(effect.ParticleSystem().Duration()),
                                                         effect.Guard([this, &effect] { Despawn(effect); })));
     return effect;
 }

@@ -6,6 +6,10 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Velto::Common {
+class CoroutineHost;
+}
+
 namespace Quarn::Pellando {
 
 enum class VfxType { Merge, Hint };
@@ -37,6 +41,7 @@ public:
     void Despawn(VfxObject& effect);
 
 private:
+    Engine::Injected<Velto::Common::CoroutineHost> coroutineHost;
     Engine::Pool<VfxObject> objects;
     std::map<const VfxObject*, Engine::RunningRoutine> returns;
 };

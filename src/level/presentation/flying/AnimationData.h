@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/host/Screen.h"
+#include "engine/motion/Ease.h"
+
+namespace Quarn::Pellando {
+
+/// How something moves. Times in these records are seconds.
+struct AnimationData {
+    Engine::Ease ease = Engine::Ease::OutQuad;
+    float duration = 0.0f;
+
+    ENGINE_FIELDS(AnimationData, (), ease, duration);
+};
+
+/// A move to a point.
+struct AnimationPoint : AnimationData {
+    Engine::Vec3 value{0.0f};
+
+    ENGINE_FIELDS(AnimationPoint, (AnimationData), value);
+};
+
+/// A move to a point that is given in fractions of the screen.
+struct AnimationRelativePoint : AnimationData {
+    /// In pixels.
+    Engine::Vec2 Value() const { return Engine::Vec2(x, y) * Engine::Vec2(Engine::Screen::Current().Size()); }
+
+    float x = 0.0f;
+    float y = 0.0f;
+
+    ENGINE_FIELDS(AnimationRelativePoint, (AnimationData), x, y);
+};
+
+}  // namespace Quarn::Pellando
