@@ -5,6 +5,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_file(FONT_FILE Quicksand-Bold.ttf PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED)
 
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 freetype2 bullet openal libcurl libcrypto spdlog cpp-httplib sqlite3)

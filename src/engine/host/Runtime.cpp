@@ -1,6 +1,7 @@
 #include "engine/host/Runtime.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -22,6 +23,10 @@ Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings))
 
     // Modules that share a phase run in the order in which they are made.
     services.Bind<Renderer>(std::ref(services.Resolve<FrameLoop>())).Eager();
+    services.Bind<CanvasSystem>(std::ref(services.Resolve<FrameLoop>())).Eager();
+    services.BindMethod<EventSystem>([](Container& scope) {
+        return std::shared_ptr<EventSystem>(&scope.Resolve<CanvasSystem>().Events(), [](EventSystem*) {});
+    });
 
     InstallAudio();
     services.Bind<Scenes>(std::ref(services), std::ref(services.Resolve<FrameLoop>())).Eager();

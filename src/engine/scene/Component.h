@@ -56,6 +56,8 @@ protected:
 
     /// Only for a component that woke.
     virtual void OnDestroy() {}
+
+    /// The object has got its first parent, another one, or another place among its siblings.
     virtual void OnParentChanged([[maybe_unused]] bool keptWorldPose) {}
 
     /// Holds a subscription until the component is destroyed.

@@ -69,10 +69,14 @@ void Object::SetParent(Object& newParent, bool keepWorldPose) {
         SetRotation(rotation);
         localScale = Unscale(scale, newParent.Scale());
     }
-    for (const auto& component : std::vector(components)) {
-        component->OnParentChanged(keepWorldPose);
-    }
+    NoteNewPlace(keepWorldPose);
     RefreshActivity();
+}
+
+void Object::NoteNewPlace(bool keptWorldPose) {
+    for (const auto& component : std::vector(components)) {
+        component->OnParentChanged(keptWorldPose);
+    }
 }
 
 int Object::SiblingIndex() const {
@@ -89,6 +93,7 @@ void Object::SetSiblingIndex(int index) {
     const int position = std::clamp(index, 0, static_cast<int>(owner.children.size()));
     owner.children.insert(owner.children.begin() + position, std::move(self));
     parent = &owner;
+    NoteNewPlace(false);
 }
 
 Object* Object::Find(std::string_view path) const {

@@ -131,6 +131,7 @@ private:
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     std::vector<Component*> ComponentsOfTree() const;
+    void NoteNewPlace(bool keptWorldPose);
     void RefreshActivity();
     void UpdateActiveFlags();
 

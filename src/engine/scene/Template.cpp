@@ -82,7 +82,7 @@ void Assembly::Inject(const std::function<bool(const Component&)>& select) {
 }
 
 void Assembly::Place(Object& parent) {
-    parent.Adopt(std::move(unplaced));
+    parent.Adopt(std::move(unplaced)).NoteNewPlace(false);
 }
 
 void Assembly::Wake() {

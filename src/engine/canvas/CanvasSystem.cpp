@@ -1,0 +1,70 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/drawing/CanvasPainter.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/host/Screen.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/scene/Resources.h"
+
+namespace Engine {
+
+CanvasSystem::CanvasSystem(FrameLoop& loop) {
+    hooks += loop.On(Phase::Input, [this] { events.Process(*input); });
+    hooks += loop.On(Phase::Present, [this] { LayOut(); });
+    hooks += loop.On(Phase::Draw, [this] { Draw(); });
+    hooks += Screen::Current().Resized.Subscribe([this] { LayOut(); });
+}
+
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::Add(Canvas& canvas) {
+    canvases.emplace_back(canvas);
+    if (canvas.IsRoot()) {
+        canvas.CoverScreen(Screen::Current().Size());
+    }
+}
+
+float CanvasSystem::Scale() const {
+    return Canvas::ScaleFor(Screen::Current().Size());
+}
+
+void CanvasSystem::LayOut() {
+    for (Canvas* root : Roots()) {
+        root->CoverScreen(Screen::Current().Size());
+        root->GetRectTransform().LayOut();
+    }
+}
+
+const CanvasStack& CanvasSystem::Gather() {
+    stack.Gather(Roots(), Screen::Current().Size());
+    return stack;
+}
+
+const DrawList& CanvasSystem::BuildDrawList() {
+    atlas.BeginFrame();
+    drawList.Begin(Screen::Current().Size());
+    Gather().Draw(drawList, atlas);
+    return drawList;
+}
+
+std::vector<Canvas*> CanvasSystem::Roots() {
+    std::erase_if(canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
+    std::vector<Canvas*> roots;
+    for (const Handle<Canvas>& canvas : canvases) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) {
+            roots.push_back(canvas.Get());
+        }
+    }
+    return roots;
+}
+
+void CanvasSystem::Draw() {
+    if (!painter) {
+        painter = std::make_unique<CanvasPainter>(Resources::Current().ReadText("Shaders/Canvas", ".glsl"));
+    }
+    Gl::RenderTarget::Window(Screen::Current().Size()).Bind();
+    painter->Paint(BuildDrawList());
+}
+
+}  // namespace Engine

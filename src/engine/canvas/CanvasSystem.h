@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/canvas/CanvasStack.h"
+#include "engine/canvas/drawing/Atlas.h"
+#include "engine/canvas/drawing/Sprite.h"
+#include "engine/canvas/input/EventSystem.h"
+#include "engine/core/Ambient.h"
+
+namespace Engine {
+
+class CanvasPainter;
+class FrameLoop;
+class Input;
+
+/// Takes all canvases through the frame: the pointer first, layout after the updates, and drawing over the world.
+class CanvasSystem : public Ambient<CanvasSystem> {
+public:
+    explicit CanvasSystem(FrameLoop& loop);
+    ~CanvasSystem();
+
+    void Add(Canvas& canvas);
+    EventSystem& Events() { return events; }
+    /// Screen pixels to one reference pixel.
+    float Scale() const;
+
+    void LayOut();
+    /// The canvases as they stand now; good until the next call or the next change to an object.
+    const CanvasStack& Gather();
+    /// All the work of a frame's drawing that needs no graphics context.
+    const DrawList& BuildDrawList();
+    /// Whether the picture last drawn hid everything behind it.
+    bool CoveredScreen() const { return drawList.CoversScreen(); }
+
+private:
+    std::vector<Canvas*> Roots();
+    void Draw();
+
+    Injected<Input> input;
+    SpriteCache sprites;
+    Atlas atlas;
+    CanvasStack stack;
+    DrawList drawList;
+    EventSystem events{*this};
+    std::unique_ptr<CanvasPainter> painter;
+    std::vector<Handle<Canvas>> canvases;
+    Subscriptions hooks;
+};
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/canvas/drawing/Sprite.h"
+
+#include "engine/render/Picture.h"
+#include "engine/scene/Resources.h"
+
+namespace Engine {
+
+const Sprite& Sprite::Get(std::string_view path) {
+    auto& sprites = SpriteCache::Current().sprites;
+    if (const auto found = sprites.find(path); found != sprites.end()) {
+        return found->second;
+    }
+    std::string svg = Resources::Current().ReadText(path, ".svg");
+    const SvgInfo info = ReadSvgInfo(svg);
+    return sprites.emplace(path, Sprite{std::move(svg), info.size, info.slice}).first->second;
+}
+
+}  // namespace Engine
