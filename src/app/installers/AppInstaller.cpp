@@ -11,6 +11,8 @@
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
+#include "simulation/DefaultWorld.h"
+#include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
 namespace Quarn::Pellando {
 
@@ -22,6 +24,7 @@ public:
     void InstallBindings(Engine::Container& container) override {
         InstallServices(container);
         BindFoundation(container);
+        BindEcsDependencies(container);
         LoadProfile(container);
     }
 
@@ -45,6 +48,11 @@ private:
         container.Bind<CombinedTimeGetter>().As<ITimeGetter>();
         container.Bind<LoadingRecorder>();
         container.Bind<RequestFailTryCounter>();
+    }
+
+    static void BindEcsDependencies(Engine::Container& container) {
+        container.Bind<DefaultWorld>().As<Engine::World>().Eager();
+        container.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
     }
 
     void LoadProfile(Engine::Container& container) const { container.Bind<Profile>(scrambleKey); }

@@ -3,6 +3,14 @@
 #include "foundation/common/configs/AppConfig.h"
 #include "foundation/common/configs/SpriteConfig.h"
 #include "level/presentation/effects/VfxObject.h"
+#include "level/boosters/BoostersConfig.h"
+#include "level/input/InputDragConfig.h"
+#include "level/input/SwipeConfig.h"
+#include "level/preboosters/PreboostersConfig.h"
+#include "level/results/LevelSettingsConfig.h"
+#include "level/streak/StreakVictoryConfig.h"
+#include "simulation/board/BoardConfig.h"
+#include "simulation/units/UnitBodyConfig.h"
 
 namespace Quarn::Pellando {
 
@@ -13,6 +21,15 @@ public:
         BindConfig<Velto::Common::AppConfig>(container);
         BindConfig<Velto::Common::SpriteConfig>(container);
         BindConfig<VfxConfig>(container);
+
+        BindConfig<SwipeConfig>(container);
+        BindConfig<InputDragConfig>(container);
+        BindConfig<BoostersConfig>(container);
+        BindConfig<PreboostersConfig>(container);
+        BindConfig<LevelSettingsConfig>(container);
+        BindConfig<StreakVictoryConfig>(container);
+        BindConfig<BoardConfig>(container);
+        BindConfig<UnitBodyConfig>(container);
     }
 
     ENGINE_FIELDS(ConfigsInstaller, (Engine::Installer));

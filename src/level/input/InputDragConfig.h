@@ -1,0 +1,41 @@
+#pragma once
+
+#include "simulation/board/Bounds.h"
+
+#include <cstdint>
+
+namespace Quarn::Pellando {
+
+/// How far the ray through the pointer reaches into the world.
+inline constexpr float PointerReach = 100;
+
+/// How it feels to pick a unit up and drag it.
+struct InputDragConfig {
+    // Physics categories, one bit each.
+    std::uint32_t draggableCollisionFilter = 0;
+    std::uint32_t groundCollisionFilter = 0;
+
+    float raycastRadius = 0;  // a press that misses a unit by less than this still picks it
+
+    float dragThreshold = 0;          // squared distance to the target within which a unit is not steered
+    float velocityScale = 1;          // share of the way to the target covered in one step; above 1 it overshoots
+    float verticalVelocityScale = 1;  // further factor for rising
+    float maxVelocity = 0;            // along each axis
+    Bounds dragBounds;                // PlayAreaSetter sets its width
+    Engine::Vec3 dragOffset{0};       // from the ground under the pointer to the target
+
+    float dragEffectDuration = 0;  // seconds for which a released unit can still merge
+    float dragScale = 1;
+    float scaleDuration = 1;       // growing and shrinking last this many seconds divided by |dragScale - 1|
+    Engine::Vec3 rotateVector{0};  // radians per second
+
+    // A twin within the radius accelerates toward a unit that is ready to merge by force / distance².
+    float radius = 2;
+    float force = 10;
+
+    ENGINE_FIELDS(InputDragConfig, (), draggableCollisionFilter, groundCollisionFilter, raycastRadius, dragThreshold,
+                  velocityScale, verticalVelocityScale, maxVelocity, dragBounds, dragOffset, dragEffectDuration,
+                  dragScale, scaleDuration, rotateVector, radius, force);
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,44 @@
+#include "level/input/PlayAreaSetter.h"
+
+#include "engine/host/Screen.h"
+#include "level/input/InputDragConfig.h"
+#include "level/input/ScreenResolution.h"
+#include "simulation/board/BoardConfig.h"
+#include "simulation/spawn/SpawnConfig.h"
+
+namespace Quarn::Pellando {
+
+namespace {
+
+constexpr float BoardHeight = 15;
+constexpr float TableDragLimit = 3.0f;
+constexpr float StandardDragLimit = 2.5f;
+constexpr float SlimDragLimit = 2.1f;
+
+struct PlayArea {
+    float boardWidth;
+    float dragLimit;  // to either side
+    float spawnWidth;
+};
+
+PlayArea PlayAreaFor(ResolutionType resolution) {
+    switch (resolution) {
+        case ResolutionType::Standard: return {13, StandardDragLimit, 2.5f};
+        case ResolutionType::Slim: return {11, SlimDragLimit, 2.0f};
+        default: return {16, TableDragLimit, 3.5f};
+    }
+}
+
+}  // namespace
+
+void PlayAreaSetter::SetConfigs() {
+    const PlayArea area = PlayAreaFor(ScreenResolution(Engine::Screen::Current().Size()).GetResolution());
+    boardConfig->width = area.boardWidth;
+    boardConfig->height = BoardHeight;
+
+    Engine::Vec3& dragExtents = inputDragConfig->dragBounds.extents;
+    dragExtents.x = area.dragLimit;
+    spawnConfig->spawnBounds.extents = {area.spawnWidth / 2, dragExtents.y, dragExtents.z};
+}
+
+}  // namespace Quarn::Pellando

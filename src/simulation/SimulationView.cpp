@@ -1,0 +1,48 @@
+#include "simulation/SimulationView.h"
+
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "level/presentation/effects/VfxObject.h"
+#include "simulation/effects/VfxComponents.h"
+#include "simulation/units/UnitComponents.h"
+
+namespace Quarn::Pellando {
+
+using Engine::Entity;
+
+ENGINE_COMPONENT(SimulationView);
+
+void SimulationView::LateUpdate() {
+    std::erase_if(effects, [this](const auto& entry) {
+        const auto& [entity, object] = entry;
+        if (!world->Exists(entity) && object) {
+            object->Destroy();
+        }
+        return !world->Exists(entity);
+    });
+    world->ForEach<VfxComponent, Engine::Pose>(
+        [this](Entity entity, const VfxComponent& vfx, const Engine::Pose& pose) {
+            if (!effects.contains(entity)) {
+                const auto& prefab = GetObject().Scope().Resolve<VfxTemplate>(vfx.type);
+                effects[entity] = prefab.Instantiate<VfxObject>(GetObject()).GetObject();
+            }
+            if (const auto& object = effects[entity]) {
+                object->SetPosition(pose.position + vfx.offset);
+            }
+        });
+}
+
+void SimulationView::AddTo(Engine::RenderFrame& frame) const {
+    const Engine::Vec3 eye = Engine::Camera::Main().GetObject().Position();
+    world->ForEach<Engine::RenderMesh>(
+        Engine::With<Engine::Pose>(), [&](Entity entity, const Engine::RenderMesh& mesh) {
+            Engine::Pose pose = Engine::DrawnPose(*world, entity);
+            if (const auto* resting = world->TryGet<InitialScaleComponent>(entity)) {
+                const float lift = liftPerScale * std::max(pose.scale / resting->value - 1, 0.0f);
+                pose.position += glm::normalize(eye - pose.position) * lift;
+            }
+            frame.AddMesh(mesh, pose.position, pose.rotation, Engine::Vec3(pose.scale));
+        });
+}
+
+}  // namespace Quarn::Pellando

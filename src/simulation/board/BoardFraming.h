@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "simulation/board/BoardAuthoring.h"
+
+namespace Quarn::Pellando {
+
+/// Moves the camera, without turning it, to where the board is as large as the screen between the bars allows.
+class BoardFraming : public Engine::Component {
+    void Start() override;
+    void Frame();
+
+    Engine::Handle<BoardAuthoring> board;
+    Engine::Vec3 rim{0};  // width, height and depth of the tray's rim, in world units
+
+    // What the interface takes of the screen, in pixels of its reference size.
+    Engine::Vec2 referenceSize{1};
+    float topInset = 0;
+    float bottomInset = 0;
+    float sideInset = 0;
+
+    ENGINE_FIELDS(BoardFraming, (Engine::Component), board, rim, referenceSize, topInset, bottomInset, sideInset);
+};
+
+}  // namespace Quarn::Pellando

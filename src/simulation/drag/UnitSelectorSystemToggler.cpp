@@ -1,0 +1,32 @@
+#include "simulation/drag/UnitSelectorSystemToggler.h"
+
+#include "foundation/signals/BoosterSignals.h"
+#include "foundation/signals/LevelSignals.h"
+#include "foundation/signals/SimulationSignals.h"
+#include "simulation/drag/UnitSelectorSystem.h"
+
+namespace Quarn::Pellando {
+
+ENGINE_COMPONENT(UnitSelectorSystemToggler);
+
+void UnitSelectorSystemToggler::SetGameplayInput(bool value) {
+    world->GetSystem<UnitSelectorSystem>().SetActive(value);
+}
+
+void UnitSelectorSystemToggler::OnEnable() {
+    KeepWhileEnabled(signalBus->Subscribe<PreboostersStartApplyingSignal>([this] { Disable(); }));
+    KeepWhileEnabled(signalBus->Subscribe<AllPreboostersAppliedSignal>([this] { Enable(); }));
+    KeepWhileEnabled(signalBus->Subscribe<FinalUnitDestroySignal>([this] { Enable(); }));
+    KeepWhileEnabled(signalBus->Subscribe(this, &UnitSelectorSystemToggler::SetInputBySignal));
+    KeepWhileEnabled(signalBus->Subscribe<LevelSaveResultSignal>([this](const LevelSaveResultSignal& result) {
+        if (result.isSuccess) {
+            Disable();
+        }
+    }));
+}
+
+void UnitSelectorSystemToggler::SetInputBySignal(const UnitSelectionSetSignal& signal) {
+    SetGameplayInput(signal.isEnabled);
+}
+
+}  // namespace Quarn::Pellando

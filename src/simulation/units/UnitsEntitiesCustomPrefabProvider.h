@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/inject/Injected.h"
+#include "level/data/TreeBuilder.h"
+#include "simulation/units/IUnitEntityPrefabProvider.h"
+#include "simulation/units/UnitTemplate.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Quarn::Pellando {
+
+enum class UnitPrefabsLoadState { Idle, Loading, Loaded };
+
+/// Makes a level's unit templates from its merge tree. It lives as long as the app, and so do the models it has built.
+///
+/// The load itself belongs to the provider: it goes on when whoever asked for it is stopped, and ends when another
+/// level is asked for.
+class UnitsEntitiesCustomPrefabProvider : public IUnitEntityPrefabProvider, private ITreeConfigurator<AssetReference> {
+public:
+    const std::map<int, Engine::Entity>& UnitEntityPrefabs() const override { return unitEntityPrefabs; }
+    Engine::Routine Load(std::shared_ptr<LevelConfig> level) override;
+    Engine::Routine WaitForLoadComplete(std::shared_ptr<LevelConfig> level) override;
+    void UnLoad() override;
+    void Dispose() override { UnLoad(); }
+
+    UnitPrefabsLoadState LoadState() const;
+
+private:
+    /// A rank whose model is ready.
+    struct LoadedUnitAssetData {
+        UnitComponentData ranks;
+        int depth = 0;  // merges between this rank and the final unit
+        const UnitModel* model = nullptr;
+    };
+
+    void SetupRoot(int id, int parentID, const AssetReference& model) override { SetEntity(id, parentID, model); }
+    void SetEntity(int id, int parentID, const AssetReference& model) override;
+
+    Engine::Routine LoadLevel(GradeSpawnConfigurator& plan);
+    const UnitModel& LoadAssetReference(const AssetReference& reference);
+    void Convert(const GradeSpawnConfigurator& plan);
+
+    Engine::Injected<Engine::World> world;
+    Engine::Injected<UnitBodyConfig> unitBodyConfig;
+
+    std::map<AssetReference, UnitModel> models;
+    std::map<int, LoadedUnitAssetData> loadedUnitAssetDatas;  // by rank id
+    std::map<int, Engine::Entity> unitEntityPrefabs;
+    std::shared_ptr<LevelConfig> levelConfig;  // the level that is held or being loaded
+    Engine::RunningRoutine loading;
+};
+
+}  // namespace Quarn::Pellando
