@@ -7,6 +7,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "tests/playtest/InterfaceState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,9 +116,9 @@ Engine::Json Driver::State() {
     state["timeScale"] = clock.TimeScale();
     state["timer"] = 0;
 
-    state["windows"] = Engine::Json::array();
-    state["buttons"] = Engine::Json::array();
-    state["texts"] = Engine::Json::array();
+    state["windows"] = DescribeWindows(Scope());
+    state["buttons"] = DescribeButtons();
+    state["texts"] = DescribeTexts();
 
     state["units"] = Engine::Json::array();
 

@@ -1,0 +1,12 @@
+#include "ui/UiInputToggler.h"
+
+#include "engine/canvas/input/EventSystem.h"
+#include "foundation/common/EventSystemHolder.h"
+
+namespace Quarn::Pellando {
+
+void UiInputToggler::SetEnabled(bool isEnabled) {
+    eventSystemHolder->EventSystem().SetEnabled(isEnabled);
+}
+
+}  // namespace Quarn::Pellando

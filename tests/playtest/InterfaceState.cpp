@@ -1,0 +1,103 @@
+#include "tests/playtest/InterfaceState.h"
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/text/Markup.h"
+#include "tests/playtest/Driver.h"
+#include "ui/gui/windows/WindowsContainer.h"
+
+#include <nlohmann/json.hpp>
+#include <utf8.h>
+
+namespace Quarn::Pellando {
+namespace {
+
+using Engine::Json;
+using Engine::Vec2;
+
+/// A copy, because asking where a tap lands gathers the stack again.
+std::vector<Engine::CanvasStack::Entry> Elements() {
+    const auto entries = Engine::CanvasSystem::Current().Gather().Entries();
+    return {entries.begin(), entries.end()};
+}
+
+/// The middle of the visible part if that is free, else a point nearer to an edge.
+std::optional<Vec2> FindTapPoint(const Engine::Button& button, const Engine::Box& clip) {
+    const Engine::Box visible = button.GetRectTransform().ScreenBounds().Intersection(clip);
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+            const Vec2 point = glm::round(visible.PointAt({x, y}));
+            if (Engine::CanvasSystem::Current().Events().HandlerAt(point) == &button) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string OwnerOf(const Engine::Button& button) {
+    if (button.ClickOperation()) {
+        return button.ClickOperation().OwnerName();
+    }
+    for (const Engine::Object* object = &button.GetObject(); object; object = object->Parent()) {
+        for (const auto& pointer : object->Components()) {
+            const Engine::Component& component = *pointer;
+            if (std::string_view(typeid(component).name()).find("Pellando") != std::string_view::npos) {
+                return Engine::ShortTypeName(typeid(component));
+            }
+        }
+    }
+    return "";
+}
+
+std::string PlainText(const Engine::Text& text) {
+    std::string plain;
+    for (const Engine::Symbol& symbol : Engine::ParseMarkup(text.GetText(), text.Style().markup).symbols) {
+        if (symbol.icon == nullptr) {
+            utf8::append(symbol.character, plain);
+        }
+    }
+    return plain;
+}
+
+}  // namespace
+
+Json DescribeWindows(Engine::Container& scope) {
+    Json windows = Json::array();
+    for (const Velto::GUI::WindowBase* window : scope.Resolve<Velto::GUI::WindowsContainer>().Windows()) {
+        windows.push_back(
+            {{"name", Engine::ShortTypeName(typeid(*window))}, {"state", Engine::EnumName(window->CurrentState())}});
+    }
+    return windows;
+}
+
+Json DescribeButtons() {
+    Json buttons = Json::array();
+    for (const auto& [element, state] : Elements()) {
+        const auto* button = dynamic_cast<const Engine::Button*>(element);
+        if (const auto point = button ? FindTapPoint(*button, state.clip) : std::nullopt) {
+            const Engine::IVec2 fromTop = Driver::Flip(*point);
+            buttons.push_back({{"owner", OwnerOf(*button)},
+                               {"action", button->ClickOperation().Name()},
+                               {"object", button->GetObject().Name()},
+                               {"x", fromTop.x},
+                               {"y", fromTop.y}});
+        }
+    }
+    return buttons;
+}
+
+Json DescribeTexts() {
+    Json texts = Json::array();
+    for (const auto& [element, state] : Elements()) {
+        auto* text = dynamic_cast<Engine::Text*>(element);
+        if (text && state.alpha * text->GetColor().a > 0 &&
+            !state.toScreen.Bounds(text->Layout().Bounds()).Intersection(state.clip).IsEmpty()) {
+            texts.push_back(PlainText(*text));
+        }
+    }
+    return texts;
+}
+
+}  // namespace Quarn::Pellando
