@@ -11,6 +11,7 @@
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
+#include "level/presentation/effects/ParticleFactory.h"
 #include "simulation/DefaultWorld.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
@@ -24,6 +25,7 @@ public:
     void InstallBindings(Engine::Container& container) override {
         InstallServices(container);
         BindFoundation(container);
+        container.Bind<ExtendedParticleFactory>().As<ParticleFactory>();
         BindEcsDependencies(container);
         LoadProfile(container);
     }
