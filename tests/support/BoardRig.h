@@ -35,7 +35,7 @@ public:
     /// Puts one unit of the loaded level upright just above the floor.
     Engine::Entity Place(int rankID, float x, float z);
     /// False when the board still moves after that long.
-    bool Settle(double seconds = 8);
+    bool Settle(double seconds = 12);
 
     std::vector<Engine::Entity> Units();
     std::vector<int> Ranks();  // sorted

@@ -2,7 +2,6 @@
 #include "engine/scene/Installer.h"
 #include "foundation/common/configs/AppConfig.h"
 #include "foundation/common/configs/SpriteConfig.h"
-#include "level/presentation/effects/VfxObject.h"
 #include "level/boosters/BoostersConfig.h"
 #include "level/input/InputDragConfig.h"
 #include "level/input/SwipeConfig.h"
@@ -20,7 +19,6 @@ public:
     void InstallBindings(Engine::Container& container) override {
         BindConfig<Velto::Common::AppConfig>(container);
         BindConfig<Velto::Common::SpriteConfig>(container);
-        BindConfig<VfxConfig>(container);
 
         BindConfig<SwipeConfig>(container);
         BindConfig<InputDragConfig>(container);

@@ -18,6 +18,7 @@ constexpr int Substeps = 2;
 constexpr float WorldRadius = 100;
 constexpr int MaxBodies = 2048;
 constexpr float TouchDistance = 0.02f;
+constexpr float FastSpeed = 4;  // units or radians per second
 
 // A pile falls asleep once all of its bodies have stayed below both speeds for this long.
 constexpr float SleepLinearSpeed = 0.35f;
@@ -86,6 +87,25 @@ bool IsTouching(const btPersistentManifold& manifold) {
     return false;
 }
 
+bool IsFast(const btRigidBody& body) {
+    return body.getLinearVelocity().length2() + body.getAngularVelocity().length2() > FastSpeed * FastSpeed;
+}
+
+/// A fast body can end a substep deep inside a half-space, before any contact exists. This puts it back on the surface,
+/// where the next substep makes it bounce.
+void KeepOutside(const Proxy& solid, Proxy& body) {
+    const auto& plane = *static_cast<const btStaticPlaneShape*>(solid.getCollisionShape());
+    const auto& hull = *static_cast<const btConvexShape*>(body.getCollisionShape());
+    btTransform pose = body.getWorldTransform();
+    const btVector3 normal = solid.getWorldTransform().getBasis() * plane.getPlaneNormal();
+    const btVector3 deepest = pose(hull.localGetSupportingVertex(-normal * pose.getBasis()));
+    const float depth = plane.getPlaneConstant() - normal.dot(deepest - solid.getWorldTransform().getOrigin());
+    if (depth > TouchDistance) {
+        pose.getOrigin() += normal * (depth - TouchDistance);
+        body.setCenterOfMassTransform(pose);
+    }
+}
+
 }  // namespace
 
 struct PhysicsSystem::Backend {
@@ -93,6 +113,20 @@ struct PhysicsSystem::Backend {
         gDeactivationTime = SleepSeconds;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
         dynamics.setForceUpdateAllAabbs(false);
+    }
+
+    void KeepFastBodiesOutsideHalfSpaces() {
+        for (const auto& [solidEntity, solid] : proxies) {
+            if (solid.getCollisionShape()->getShapeType() != STATIC_PLANE_PROXYTYPE) {
+                continue;
+            }
+            for (auto& [entity, body] : proxies) {
+                if (IsFast(body) &&
+                    body.collider.filter.Meets(solid.collider.filter)) {
+                    KeepOutside(solid, body);
+                }
+            }
+        }
     }
 
     std::map<Entity, Proxy> proxies;  // first, because the dynamics world still touches them as it goes
@@ -198,6 +232,7 @@ void PhysicsSystem::Simulate() {
     collisions.clear();
     for (int substep = 0; substep < Substeps; ++substep) {
         backend->dynamics.stepSimulation(GetWorld().DeltaTime() / Substeps, 0);
+        backend->KeepFastBodiesOutsideHalfSpaces();
         for (int i = 0; i < backend->dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *backend->dispatcher.getManifoldByIndexInternal(i);
             if (IsTouching(manifold)) {

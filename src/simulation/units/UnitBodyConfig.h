@@ -6,8 +6,9 @@ namespace Quarn::Pellando {
 
 /// The size and the physical behaviour of every unit.
 struct UnitBodyConfig {
-    // Models are about one world unit across. A level's units share `floorArea`, so fewer of them are larger.
-    float floorArea = 0;
+    // Models are about one world unit across. The squares around a level's units add up to this share of the area in
+    // BoardConfig, so fewer units are larger.
+    float boardShare = 0;
     float maxScale = 1;
     float growthPerGrade = 1;  // a merged unit is this much larger than its parts, up to maxScale
 
@@ -18,7 +19,7 @@ struct UnitBodyConfig {
     float linearDrag = 0;  // per second
     float angularDrag = 0;
 
-    ENGINE_FIELDS(UnitBodyConfig, (), floorArea, maxScale, growthPerGrade, category, friction, restitution,
+    ENGINE_FIELDS(UnitBodyConfig, (), boardShare, maxScale, growthPerGrade, category, friction, restitution,
                   gravityFactor, linearDrag, angularDrag);
 };
 

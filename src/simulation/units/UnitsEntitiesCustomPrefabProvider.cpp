@@ -1,5 +1,6 @@
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
+#include "simulation/board/BoardConfig.h"
 #include "engine/ecs/World.h"
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Resources.h"
@@ -79,7 +80,8 @@ void UnitsEntitiesCustomPrefabProvider::Convert(const GradeSpawnConfigurator& pl
             spawnedArea += static_cast<float>(count) * growth(data->second) * growth(data->second);
         }
     }
-    const float smallestScale = std::sqrt(body.floorArea / std::max(spawnedArea, 1.0f));
+    const float floorArea = body.boardShare * boardConfig->width * boardConfig->height;
+    const float smallestScale = std::sqrt(floorArea / std::max(spawnedArea, 1.0f));
 
     for (const auto& [rankID, data] : loadedUnitAssetDatas) {
         const float scale = std::min(smallestScale * growth(data), body.maxScale);

@@ -11,6 +11,8 @@ class World;
 
 namespace Quarn::Pellando {
 
+struct BoardConfig;
+
 enum class UnitPrefabsLoadState { Idle, Loading, Loaded };
 
 /// Makes a level's unit templates from its merge tree. It lives as long as the app, and so do the models it has built.
@@ -44,6 +46,7 @@ private:
 
     Engine::Injected<Engine::World> world;
     Engine::Injected<UnitBodyConfig> unitBodyConfig;
+    Engine::Injected<BoardConfig> boardConfig;
 
     std::map<AssetReference, UnitModel> models;
     std::map<int, LoadedUnitAssetData> loadedUnitAssetDatas;  // by rank id

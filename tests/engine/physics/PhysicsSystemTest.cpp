@@ -51,8 +51,9 @@ TEST_F(Physics, NothingPassesAHalfSpaceThatItCollidesWith) {
     const Entity balloon = AddCube({10, 3, 0});
     world.Get<RigidBody>(shot).linearVelocity.y = -300;
     world.Get<RigidBody>(balloon).gravityFactor = 0;
-    Run(60);
+    Run(1);
     EXPECT_GT(HeightOf(shot), 0.4f);
+    Run(60);
     EXPECT_LT(HeightOf(ghost), -1);
     EXPECT_FLOAT_EQ(HeightOf(balloon), 3);
 }
