@@ -24,7 +24,8 @@ using Engine::Vec3;
 namespace {
 
 constexpr int FramesPerSecond = 60;
-constexpr int PatienceFrames = 20 * FramesPerSecond;  // without a merge; outlasts the bonuses at a level's start
+constexpr unsigned PatienceFrames = 20 * FramesPerSecond;   // without a merge; outlasts the bonuses at a level's start
+constexpr unsigned EmptyBoardFrames = 2 * FramesPerSecond;  // for a level that is about to spawn
 constexpr int LongestDragFrames = 3 * FramesPerSecond / 2;
 constexpr int FramesBetweenMoves = 6;
 constexpr float ScreenHeightsPerFrame = 1.2f / FramesPerSecond;
@@ -47,7 +48,12 @@ int BoardBot::Solve(int mergeLimit) {
         lastProgress = clock.Frame();
     });
 
-    while (merges < mergeLimit && !IsOver() && clock.Frame() - lastProgress < PatienceFrames) {
+    const auto isPatient = [&] {
+        const bool isLevelOn =
+            world.Any(Engine::With<UnitComponentData>()) || world.Any(Engine::With<MergedUnitComponent>());
+        return clock.Frame() - lastProgress < (isLevelOn ? PatienceFrames : EmptyBoardFrames);
+    };
+    while (merges < mergeLimit && !IsOver() && isPatient()) {
         const bool isMergeUnderWay = world.Any(Engine::With<MergingTag>());
         if (const auto move = isMergeUnderWay ? std::nullopt : ChooseMove()) {
             Play(*move);

@@ -64,6 +64,8 @@ void Execute(Driver& driver, const std::string& command, Arguments arguments, Js
         driver.Release();
     } else if (command == "click") {
         driver.Click(arguments.Point());
+    } else if (command == "solve") {
+        answer["merges"] = arguments.AtEnd() ? driver.Solve() : driver.Solve(static_cast<int>(arguments.Amount()));
     } else if (command == "background") {
         driver.Background(arguments.Amount());
     } else if (command == "network") {

@@ -1,13 +1,18 @@
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/host/Application.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "simulation/drag/UnitSelectorSystem.h"
+#include "tests/playtest/BoardBot.h"
+#include "tests/playtest/BoardState.h"
 #include "tests/playtest/InterfaceState.h"
+#include "ui/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +29,15 @@ GameOptions Headless(GameOptions options) {
 
 long FramesIn(double seconds) {
     return std::lround(seconds / Driver::FrameSeconds);
+}
+
+bool IsBoardCovered(Engine::Container& scope) {
+    const auto isPopUp = [](const Velto::GUI::WindowBase* window) {
+        return window->GetObject().Parent()->Name() == Engine::EnumName(Velto::GUI::WindowLayer::Foreground);
+    };
+    const Engine::Vec2 middle = Engine::Screen::Current().SafeArea().Center();
+    return Engine::Clock::Current().TimeScale() == 0 || scope.Resolve<Engine::EventSystem>().HandlerAt(middle) ||
+           std::ranges::any_of(scope.Resolve<Velto::GUI::WindowsContainer>().Windows(), isPopUp);
 }
 
 }  // namespace
@@ -78,6 +92,17 @@ void Driver::Click(Engine::Vec2 point) {
     Release();
 }
 
+int Driver::Solve(int mergeLimit) {
+    if (!Scope().TryResolve<UnitSelectorSystem>()) {
+        return 0;
+    }
+    const Engine::Handle<Engine::Container> scene = Scope();
+    const auto isBlocked = [&] { return !scene || IsBoardCovered(Scope()); };
+    return BoardBot(
+               Scope(), [this] { Step(); }, isBlocked)
+        .Solve(mergeLimit);
+}
+
 void Driver::Background(double seconds) {
     auto& application = Resolve<Engine::Application>();
     Resolve<Engine::Input>().ReleasePointer();
@@ -120,7 +145,7 @@ Engine::Json Driver::State() {
     state["buttons"] = DescribeButtons();
     state["texts"] = DescribeTexts();
 
-    state["units"] = Engine::Json::array();
+    state["units"] = DescribeUnits(Scope());
 
     state["progress"] = nullptr;
 

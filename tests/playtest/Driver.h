@@ -4,6 +4,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
+#include <limits>
+
 namespace Engine {
 class Window;
 }
@@ -33,6 +35,9 @@ public:
     void Move(Engine::Vec2 point);
     void Release();
     void Click(Engine::Vec2 point);
+
+    /// Lets a bot play until that many merges, the level's end or a window in its way. Answers the merges made.
+    int Solve(int mergeLimit = std::numeric_limits<int>::max());
 
     void Background(double seconds);
     void SetNetwork(bool on);

@@ -1,5 +1,6 @@
 #include "level/input/InputStates.h"
 
+#include "engine/canvas/input/EventSystem.h"
 #include "foundation/signals/LevelSignals.h"
 
 namespace Quarn::Pellando {
@@ -11,7 +12,7 @@ void PointerIdleState::Update() {
 }
 
 void PointerDownState::Update() {
-    if (input->IsPointerHeld()) {
+    if (input->IsPointerHeld() && !eventSystem->IsPointerOverUi()) {
         signalBus->Fire<TapSignal>();
         machine.SetState<PointerDragState>();
     }

@@ -37,6 +37,7 @@ public:
 
 private:
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::EventSystem> eventSystem;
 };
 
 /// Reports swipes until the pointer is let go.
