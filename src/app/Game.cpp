@@ -5,12 +5,18 @@
 #include "sandbox/backend/Backend.h"
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
+#include "sandbox/services/SandboxAttribution.h"
+#include "sandbox/services/SandboxPlatformServices.h"
+#include "sandbox/services/SandboxSocial.h"
 
 namespace Quarn::Pellando {
 namespace {
 
 /// What a phone and the maker's servers would supply.
 void BindOutsideWorld(Engine::Container& services) {
+    services.Bind<Sandbox::SandboxAttribution>().As<Engine::IAttribution>();
+    services.Bind<Sandbox::SandboxSocial>().As<Engine::ISocial>();
+    services.Bind<Sandbox::SandboxPlatformServices>().As<Engine::IPlatformServices>();
     services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
     services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();
     const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {

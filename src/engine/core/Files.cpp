@@ -88,12 +88,20 @@ void Append(const fs::path& file, std::string_view content) {
     WriteAndFlush(file, O_APPEND, content);
 }
 
+void Rename(const fs::path& file, const fs::path& newName) {
+    CheckedWrite(file, [&] { return rename(file.c_str(), newName.c_str()); });
+}
+
+void Remove(const fs::path& file) {
+    CheckedWrite(file, [&] { return unlink(file.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
 fs::path SetAside(const fs::path& file) {
     fs::path aside = fs::path(file) += ".damaged";
     for (int number = 2; fs::exists(aside); ++number) {
         aside = fs::path(file) += fmt::format(".damaged{}", number);
     }
-    CheckedWrite(file, [&] { return rename(file.c_str(), aside.c_str()); });
+    Rename(file, aside);
     return aside;
 }
 

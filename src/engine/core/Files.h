@@ -15,6 +15,11 @@ void Replace(const std::filesystem::path& file, std::string_view content);
 /// Adds to the end of a file. A crash can leave the addition torn.
 void Append(const std::filesystem::path& file, std::string_view content);
 
+void Rename(const std::filesystem::path& file, const std::filesystem::path& newName);
+
+/// A file that is not there is no failure.
+void Remove(const std::filesystem::path& file);
+
 /// Renames a damaged file to a name that is still free, and answers that name.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

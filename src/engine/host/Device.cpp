@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 
 #include <SDL_cpuinfo.h>
+#include <SDL_power.h>
 #include <fmt/format.h>
 #include <openssl/sha.h>
 #include <sys/utsname.h>
@@ -58,8 +59,15 @@ Device Device::Detect(Preferences& preferences) {
             .model = product.empty() ? fmt::format("PC ({})", system.machine) : product,
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .language = Language(),
+            .processorType = system.machine,
             .memoryMegabytes = SDL_GetSystemRAM(),
             .processorCount = SDL_GetCPUCount()};
+}
+
+float Device::BatteryLevel() {
+    int percent = -1;
+    SDL_GetPowerInfo(nullptr, &percent);
+    return percent < 0 ? -1 : static_cast<float>(percent) / 100;
 }
 
 }  // namespace Engine

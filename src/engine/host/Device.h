@@ -10,11 +10,15 @@ class Preferences;
 struct Device {
     static Device Detect(Preferences& preferences);
 
+    /// From 0 to 1, or -1 without a battery.
+    static float BatteryLevel();
+
     /// A one-way hash of the machine's id, or of a stored random one where there is none.
     std::string uniqueId;
     std::string model;
     std::string operatingSystem;
     std::string language;  // two letters
+    std::string processorType;
     int memoryMegabytes = 0;
     int processorCount = 0;
 };

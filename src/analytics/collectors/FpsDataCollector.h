@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/inject/Injected.h"
+#include "engine/inject/SignalBus.h"
+
+namespace Quarn::Pellando {
+
+/// Both are -1 for a sample that was too short to hold a measurement.
+struct FpsData {
+    int avgFps = -1;
+    int minFps = -1;
+
+    friend bool operator==(FpsData, FpsData) = default;
+};
+
+/// Samples the frame rate between a start and a stop. All its users share the one sample.
+class FpsDataCollector {
+public:
+    void StartCollect();
+
+    /// Without a new start in between, a second stop answers the same.
+    FpsData StopAndGetCollectedData();
+
+private:
+    Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Subscription collecting;
+    std::vector<int> fpsList;
+};
+
+}  // namespace Quarn::Pellando
