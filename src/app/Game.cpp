@@ -6,7 +6,6 @@
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 #include "sandbox/services/SandboxAttribution.h"
-#include "sandbox/services/SandboxPlatformServices.h"
 #include "sandbox/services/SandboxSocial.h"
 
 namespace Quarn::Pellando {
@@ -16,7 +15,6 @@ namespace {
 void BindOutsideWorld(Engine::Container& services) {
     services.Bind<Sandbox::SandboxAttribution>().As<Engine::IAttribution>();
     services.Bind<Sandbox::SandboxSocial>().As<Engine::ISocial>();
-    services.Bind<Sandbox::SandboxPlatformServices>().As<Engine::IPlatformServices>();
     services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
     services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();
     const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {

@@ -47,7 +47,8 @@ std::vector<Batch> StatStorage::Load() {
 std::vector<std::string> StatStorage::FindSavedIds() const {
     fs::create_directories(folder);
     std::set<std::string> unlisted;
-    for (const fs::path file : fs::directory_iterator(folder)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path& file = entry.path();
         if (const std::string id = file.stem(); Engine::IsGuid(id) && file == GetFileName(id)) {
             unlisted.insert(id);
         }
