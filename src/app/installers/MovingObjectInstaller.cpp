@@ -1,5 +1,5 @@
 #include "engine/scene/Installer.h"
-#include "level/presentation/flying/MovingObject.h"
+#include "level/presentation/flying/MovingObjectSpawner.h"
 
 namespace Quarn::Pellando {
 
@@ -10,6 +10,7 @@ public:
         for (const auto& [type, prefab, initialSize] : movingPoolObjects) {
             container.BindWithId<MovingObjectPool>(type, prefab, Engine::EnumName(type), initialSize).Eager();
         }
+        container.Bind<MovingObjectSpawner>();
     }
 
 private:

@@ -9,7 +9,7 @@ namespace Engine {
 
 Renderer::Renderer(FrameLoop& loop)
     : qualityLevels(*Resources::Current().Load<std::vector<QualitySettings>>("Data/Graphics/QualityLevels")),
-      drawing(loop.On(Phase::Draw, [this] { Draw(); })) {}
+      qualityLevel(static_cast<int>(qualityLevels.size()) - 1), drawing(loop.On(Phase::Draw, [this] { Draw(); })) {}
 
 Renderer::~Renderer() = default;
 

@@ -41,7 +41,7 @@ private:
 
     std::vector<Camera*> cameras;
     std::vector<QualitySettings> qualityLevels;
-    int qualityLevel = 0;
+    int qualityLevel;  // the best, until the game has chosen
     bool dropsTargets = false;
     RenderPipeline pipeline;
     std::map<std::string, float> globals;
