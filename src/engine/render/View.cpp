@@ -34,6 +34,17 @@ bool View::Sees(Vec3 center, float radius) const {
            std::abs(local.x) - radius <= extent.x && std::abs(local.y) - radius <= extent.y;
 }
 
+Rect View::ScreenBounds(Vec3 center, float radius) const {
+    const Vec3 local = ToLocal(center);
+    const Vec2 front = ExtentAt(std::max(local.z - radius, lens.nearClip));
+    const Vec2 back = ExtentAt(std::max(local.z + radius, lens.nearClip));
+    const Vec2 low = Vec2(local) - radius;
+    const Vec2 high = Vec2(local) + radius;
+    const Vec2 min = (glm::min(low / front, low / back) + 1.0f) / 2.0f * screenSize;
+    const Vec2 max = (glm::max(high / front, high / back) + 1.0f) / 2.0f * screenSize;
+    return {min, max - min};
+}
+
 Mat4 View::ViewProjection() const {
     const Vec2 extent = ExtentAt(lens.nearClip);
     const Mat4 projection =

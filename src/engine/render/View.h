@@ -25,6 +25,8 @@ struct View {
     Vec3 WorldToScreenPoint(Vec3 worldPoint) const;
     /// May say yes for a sphere just outside a corner of the view, never no for one inside.
     bool Sees(Vec3 center, float radius) const;
+    /// A part of the screen that holds all of a sphere.
+    Rect ScreenBounds(Vec3 center, float radius) const;
 
     float Aspect() const { return screenSize.x / screenSize.y; }
     Mat4 ViewProjection() const;

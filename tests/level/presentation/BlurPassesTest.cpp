@@ -24,6 +24,8 @@ public:
     void Clear(bool) override {}
     void DrawMeshes(const Engine::MeshFilter&, const Engine::Material&) override {}
     void DrawFullScreen(const Engine::Material&) override {}
+    void Confine(const Engine::MeshFilter&, float) override {}
+    void Unconfine() override {}
     void Blit(const std::string& from, const std::string& to, const Engine::Material&, int pass) override {
         Note(from, to, std::to_string(pass));
     }

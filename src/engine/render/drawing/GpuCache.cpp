@@ -85,9 +85,13 @@ const Gl::RenderTarget& GpuCache::Target(const std::string& name, const Gl::Rend
 }
 
 void GpuCache::DrawFullScreen(const Gl::Program& program, const Gl::Texture& source) const {
+    SetSource(program, source);
+    DrawFullScreen();
+}
+
+void GpuCache::SetSource(const Gl::Program& program, const Gl::Texture& source) {
     program.Set("_MainTex", source);
     program.Set("_TexelSize", 1.0f / Vec2(source.Size()));
-    DrawFullScreen();
 }
 
 void GpuCache::DropDeadMeshes() {

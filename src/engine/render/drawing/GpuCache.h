@@ -32,6 +32,7 @@ public:
     /// Covers the bound target with a program that includes `Shaders/FullScreen`.
     void DrawFullScreen() const { screenTriangle.Draw(); }
     void DrawFullScreen(const Gl::Program& program, const Gl::Texture& source) const;
+    static void SetSource(const Gl::Program& program, const Gl::Texture& source);
 
     void DropDeadMeshes();
     void DropTargets() { targets.clear(); }

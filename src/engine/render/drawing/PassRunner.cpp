@@ -1,13 +1,30 @@
 #include "engine/render/drawing/PassRunner.h"
 
-#include "engine/render/gl/State.h"
-
 namespace Engine {
+namespace {
+
+/// Joins it with those that it overlaps, since no pixel may be blended twice.
+void AddApart(std::vector<Rect>& areas, const Rect& added) {
+    const auto met = std::ranges::find_if(areas, [&added](const Rect& area) {
+        return glm::all(glm::lessThan(glm::max(area.Min(), added.Min()), glm::min(area.Max(), added.Max())));
+    });
+    if (met == areas.end()) {
+        areas.push_back(added);
+        return;
+    }
+    const Vec2 min = glm::min(met->Min(), added.Min());
+    const Rect joined{min, glm::max(met->Max(), added.Max()) - min};
+    areas.erase(met);
+    AddApart(areas, joined);
+}
+
+}  // namespace
 
 void PassRunner::Run(std::span<const RenderPass* const> passes, RenderPassEvent event) {
     for (const RenderPass* pass : passes) {
         if (pass->Event() == event) {
             scene.picture.Bind();
+            boundSize = CameraSize();
             depthSource = DepthSource::Camera;
             pass->Execute(*this);
         }
@@ -21,6 +38,7 @@ void PassRunner::GetTemporary(const std::string& name, IVec2 size, bool hasDepth
 void PassRunner::SetTarget(const std::string& name, DepthSource depth) {
     const Gl::RenderTarget& target = *temporaries.at(name);
     depthSource = depth;
+    boundSize = target.Size();
     if (depth == DepthSource::Camera && &scene.depthHolder != &scene.picture) {
         scene.depthHolder.CopyDepthTo(scene.picture);
     }
@@ -41,19 +59,42 @@ void PassRunner::DrawMeshes(const MeshFilter& filter, const Material& material) 
 }
 
 void PassRunner::DrawFullScreen(const Material& material) {
-    Gl::State{.blend = Gl::Blend::Premultiplied}.Apply();
     Use(material, 0);
-    cache.DrawFullScreen();
+    Cover(Gl::Blend::Premultiplied);
 }
 
 void PassRunner::Blit(const std::string& source, const std::string& destination, const Material& material, int pass) {
-    temporaries.at(destination)->Bind();
-    Gl::State{}.Apply();
-    cache.DrawFullScreen(Use(material, pass), temporaries.at(source)->Color());
+    SetTarget(destination, DepthSource::Own);
+    if (confinement) {
+        Clear(false);
+    }
+    GpuCache::SetSource(Use(material, pass), temporaries.at(source)->Color());
+    Cover(Gl::Blend::Off);
 }
 
 void PassRunner::Copy(const std::string& source, const std::string& destination) {
     temporaries.at(source)->CopyTo(*temporaries.at(destination));
+}
+
+void PassRunner::Confine(const MeshFilter& filter, float margin) {
+    const View& view = scene.view;
+    confinement.emplace();
+    for (const VisibleMesh& mesh : scene.meshes) {
+        if (filter.Accepts(mesh.instance->look.layer)) {
+            const Rect area = view.ScreenBounds(mesh.instance->transform[3], mesh.radius);
+            const float reach = margin * view.screenSize.y;
+            AddApart(*confinement, {area.position - reach, area.size + 2.0f * reach});
+        }
+    }
+}
+
+void PassRunner::Cover(Gl::Blend blend) const {
+    const Vec2 scale = Vec2(boundSize) / Vec2(CameraSize());
+    for (const Rect& area : confinement.value_or(std::vector{Rect{Vec2(0.0f), CameraSize()}})) {
+        const IVec2 min = glm::round(area.Min() * scale);
+        Gl::State{.blend = blend, .scissor = glm::ivec4(min, IVec2(glm::round(area.Max() * scale)) - min)}.Apply();
+        cache.DrawFullScreen();
+    }
 }
 
 const Gl::Program& PassRunner::Use(const Material& material, int pass) {

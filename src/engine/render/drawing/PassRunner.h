@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawing/VisibleMeshes.h"
+#include "engine/render/gl/State.h"
 #include "engine/render/passes/RenderPass.h"
 
 #include <span>
@@ -31,14 +32,19 @@ public:
     void DrawFullScreen(const Material& material) override;
     void Blit(const std::string& source, const std::string& destination, const Material& material, int pass) override;
     void Copy(const std::string& source, const std::string& destination) override;
+    void Confine(const MeshFilter& filter, float margin) override;
+    void Unconfine() override { confinement.reset(); }
 
 private:
+    void Cover(Gl::Blend blend) const;
     const Gl::Program& Use(const Material& material, int pass);
 
     GpuCache& cache;
     Scene scene;
     std::map<std::string, const Gl::RenderTarget*> temporaries;
     DepthSource depthSource = DepthSource::Camera;
+    IVec2 boundSize{};
+    std::optional<std::vector<Rect>> confinement;  // pixels of the camera; none overlaps another
 };
 
 }  // namespace Engine

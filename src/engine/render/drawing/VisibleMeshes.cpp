@@ -22,7 +22,7 @@ std::vector<VisibleMesh> FindVisibleMeshes(const RenderFrame& frame, GpuCache& c
             mesh.radius * std::max({glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])});
         if (radius > 0.0f && frame.view->Sees(center, radius)) {
             // By the far side, which puts a floor after what lies on it.
-            visible.push_back({&instance, &mesh, frame.view->WorldToScreenPoint(center).z + radius});
+            visible.push_back({&instance, &mesh, radius, frame.view->WorldToScreenPoint(center).z + radius});
         }
     }
     std::ranges::stable_sort(visible, {}, &VisibleMesh::distance);

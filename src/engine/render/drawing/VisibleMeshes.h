@@ -11,6 +11,7 @@ struct VisibleMesh {
 
     const MeshInstance* instance = nullptr;
     const GpuMesh* gpu = nullptr;
+    float radius = 0.0f;  // in the world
     float distance = 0.0f;
 };
 

@@ -51,6 +51,11 @@ public:
     /// Fills `destination` with a pass of the material, which samples `source` as `_MainTex`.
     virtual void Blit(const std::string& source, const std::string& destination, const Material& material, int pass) = 0;
     virtual void Copy(const std::string& source, const std::string& destination) = 0;
+
+    /// Until `Unconfine`, blits and full-screen draws work only on the surroundings of these meshes, and a blit leaves
+    /// the rest transparent. The margin is a share of the screen's height.
+    virtual void Confine(const MeshFilter& filter, float margin) = 0;
+    virtual void Unconfine() = 0;
 };
 
 /// One extra step in the drawing of a frame.

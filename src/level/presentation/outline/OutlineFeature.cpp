@@ -10,7 +10,7 @@ ENGINE_REGISTER(Engine::RenderFeature, OutlineFeature);
 CustomRenderObjectsPass::CustomRenderObjectsPass(const RenderSettings& settings, std::string destination)
     : RenderPass(settings.renderPassEvent), destination(std::move(destination)),
       filter{settings.renderQueueRange, settings.layerMask}, overrideMaterial(settings.overrideMaterial),
-      useDepth(settings.useDepth) {}
+      useDepth(settings.useDepth), margin(settings.margin) {}
 
 bool CustomRenderObjectsPass::HasObjectsIn(const Engine::RenderFrame& frame) const {
     return std::ranges::any_of(frame.meshes,
@@ -23,6 +23,12 @@ void CustomRenderObjectsPass::Execute(Engine::RenderContext& context) const {
     context.SetTarget(destination, useDepth ? DepthSource::Camera : DepthSource::Own);
     context.Clear(!useDepth);
     context.DrawMeshes(filter, overrideMaterial);
+    context.Confine(filter, margin);
+}
+
+void OutlinePass::Execute(Engine::RenderContext& context) const {
+    context.DrawFullScreen(material);
+    context.Unconfine();
 }
 
 void OutlineFeature::Create() {
@@ -33,7 +39,6 @@ void OutlineFeature::Create() {
 
 void OutlineFeature::AddRenderPasses(const Engine::RenderFrame& frame,
                                      std::vector<const Engine::RenderPass*>& queue) const {
-    // The passes fill the screen three times over, which most frames can be spared.
     if (renderPass && renderPass->HasObjectsIn(frame)) {
         queue.insert(queue.end(), {&*renderPass, &*blurPass, &*outlinePass});
     }

@@ -4,7 +4,8 @@
 
 namespace Quarn::Pellando {
 
-/// Draws the objects of some layers into a texture, all with one material.
+/// Draws the objects of some layers into a texture, all with one material, and confines the passes after it to
+/// their surroundings.
 class CustomRenderObjectsPass : public Engine::RenderPass {
 public:
     CustomRenderObjectsPass(const RenderSettings& settings, std::string destination);
@@ -17,15 +18,16 @@ private:
     Engine::MeshFilter filter;
     Engine::Material overrideMaterial;
     bool useDepth;
+    float margin;
 };
 
-/// Lays the outline material over the camera's picture.
+/// Lays the outline material over the camera's picture, and ends the confinement.
 class OutlinePass : public Engine::RenderPass {
 public:
     explicit OutlinePass(const OutlineSettings& settings)
         : RenderPass(settings.renderPassEvent), material(settings.outlineMaterial) {}
 
-    void Execute(Engine::RenderContext& context) const override { context.DrawFullScreen(material); }
+    void Execute(Engine::RenderContext& context) const override;
 
 private:
     Engine::Material material;
