@@ -1,6 +1,6 @@
 #include "engine/host/Window.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "tests/support/BoardRig.h"
 
@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <ranges>
-#include "engine/render/Picture.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ void PlayAndDrawFullBoard(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         milliseconds.push_back(frame());
     }
-    if (getenv("SHOT")) { WritePng(window.Capture(), "/work/team/shots/render/b" + std::to_string(state.range(0)) + ".png"); }
 
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
@@ -51,7 +49,10 @@ void PlayAndDrawFullBoard(benchmark::State& state) {
 }
 BENCHMARK(PlayAndDrawFullBoard)
     ->ArgNames({"quality", "outlined"})
-    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({2, 2})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({2, 2})
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -55,7 +55,11 @@ void Assembly::Build(Object& object, const JsonReader& in) {
     in.RejectUnknownKeys(Keys);
     ReadIfPresent(in, "active", object.activeSelf);
     ReadIfPresent(in, "layer", object.layer);
-    ReadIfPresent(in, "position", object.localPosition);
+    if (const auto position = in.Find("position")) {
+        // On a canvas there is no z to write.
+        const bool isFlat = position->IsArray() && position->Items().size() == 2;
+        object.localPosition = isFlat ? Vec3(Engine::ReadJson<Vec2>(*position), 0) : Engine::ReadJson<Vec3>(*position);
+    }
     ReadIfPresent(in, "rotation", object.localRotation);
     ReadIfPresent(in, "scale", object.localScale);
 
