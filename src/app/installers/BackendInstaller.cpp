@@ -17,6 +17,7 @@
 #include "engine/scene/Installer.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/configs/PellandoAggregateConfigStorage.h"
+#include "foundation/configs/UpdateAvailabilityReactor.h"
 #include "sandbox/backend/Backend.h"
 
 namespace Quarn::Pellando {
@@ -52,6 +53,7 @@ public:
         container.Bind<PellandoConfigSrcTypeConverter>().As<ConfigSrcJsonTypeConverter>();
         container.Bind<ConfigsRepository>();
         container.Bind<PellandoAggregateConfigStorage>().As<AggregateConfigStorage>();
+        container.Bind<UpdateAvailabilityReactor>();
     }
 
 private:

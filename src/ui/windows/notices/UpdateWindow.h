@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/gui/windows/WindowBase.h"
+
+namespace Engine {
+class Application;
+}
+
+namespace Quarn::Pellando {
+
+/// Sends the player to the store for a newer version.
+class UpdateWindow : public Velto::GUI::WindowBase {
+public:
+    void Init(bool allowUpdateLater) { laterButton->SetActive(allowUpdateLater); }
+    void Download();
+
+private:
+    Engine::Injected<Engine::Application> application;
+    Engine::Handle<Engine::Object> laterButton;
+    std::string appstoreLink;
+    std::string googleplayLink;
+
+    ENGINE_FIELDS(UpdateWindow, (Velto::GUI::WindowBase), laterButton, appstoreLink, googleplayLink, Download);
+};
+
+}  // namespace Quarn::Pellando
