@@ -42,10 +42,10 @@ void TestEngine::Wait(double seconds) {
     Step(static_cast<int>(std::lround(seconds * 60)));
 }
 
-Engine::Object& TestEngine::Instantiate(std::string_view json) {
+Engine::Object& TestEngine::Instantiate(std::string_view json, Engine::Object* parent) {
     const std::string name = "Inline" + std::to_string(++inlineTemplates);
     Engine::Files::Replace(folder.Path() / (name + ".json"), json);
-    return Engine::Template(name).Instantiate(Scope());
+    return Engine::Template(name).Instantiate(Scope(), parent);
 }
 
 }  // namespace Testing

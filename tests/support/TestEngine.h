@@ -33,7 +33,7 @@ public:
     Engine::Object& Root() { return Engine::Scenes::Current().Project().Root(); }
 
     /// Instantiates a template that is given as text.
-    Engine::Object& Instantiate(std::string_view json);
+    Engine::Object& Instantiate(std::string_view json, Engine::Object* parent = nullptr);
 
     TemporaryFolder folder;
     Engine::Log::Recorder log;

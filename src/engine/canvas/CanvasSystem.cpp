@@ -4,6 +4,7 @@
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Resources.h"
 
@@ -12,6 +13,9 @@ namespace Engine {
 CanvasSystem::CanvasSystem(FrameLoop& loop) {
     hooks += loop.On(Phase::Input, [this] { events.Process(*input); });
     hooks += loop.On(Phase::Present, [this] { LayOut(); });
+    // The renderer asks at the start of every drawing, so this is also when the list is built.
+    hooks += Renderer::Current().AskingIfHidden.Subscribe(
+        [this](bool& isHidden) { isHidden |= BuildDrawList().CoversScreen(); });
     hooks += loop.On(Phase::Draw, [this] { Draw(); });
     hooks += Screen::Current().Resized.Subscribe([this] { LayOut(); });
 }
@@ -64,7 +68,7 @@ void CanvasSystem::Draw() {
         painter = std::make_unique<CanvasPainter>(Resources::Current().ReadText("Shaders/Canvas", ".glsl"));
     }
     Gl::RenderTarget::Window(Screen::Current().Size()).Bind();
-    painter->Paint(BuildDrawList());
+    painter->Paint(drawList);
 }
 
 }  // namespace Engine

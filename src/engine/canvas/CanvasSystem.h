@@ -28,8 +28,6 @@ public:
     const CanvasStack& Gather();
     /// All the work of a frame's drawing that needs no graphics context.
     const DrawList& BuildDrawList();
-    /// Whether the picture last drawn hid everything behind it.
-    bool CoveredScreen() const { return drawList.CoversScreen(); }
 
 private:
     std::vector<Canvas*> Roots();

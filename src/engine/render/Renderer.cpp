@@ -19,6 +19,11 @@ void Renderer::SetQualityLevel(int level, bool applyExpensiveChanges) {
 }
 
 void Renderer::Draw() {
+    bool isHidden = false;
+    AskingIfHidden.Invoke(isHidden);
+    if (isHidden) {
+        return;
+    }
     if (!painter) {
         painter = std::make_unique<WorldPainter>();
     }

@@ -31,6 +31,9 @@ public:
     /// A value that every material's shader can read.
     void SetGlobal(const std::string& uniform, float value) { globals[uniform] = value; }
 
+    /// Before the world is drawn. A listener that is going to paint over all of it sets the flag, which saves the work.
+    Event<bool&> AskingIfHidden;
+
     /// Listeners add what they show to the frame.
     Event<RenderFrame&> Collecting;
 
