@@ -1,4 +1,6 @@
 #include "engine/physics/Body.h"
+#include "foundation/signals/BoosterSignals.h"
+#include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/drag/UnitSelectorSystem.h"
 #include "simulation/units/UnitComponents.h"
@@ -74,6 +76,23 @@ TEST_F(Drag, ANearMissPicksTheUnitAndAWideOneDoesNot) {
 
     world.Remove<UnitCollisionComponent>(unit);
     EXPECT_EQ(pickBeside(0), std::nullopt);
+}
+
+TEST_F(Drag, NothingIsPickedDuringThePreboostersOrAfterAWin) {
+    const auto canPickAfter = [this](const auto& signal) {
+        Signals().Fire(signal);
+        Grab(unit);
+        const bool picked = IsDragged();
+        input.ReleasePointer();
+        Settle();
+        return picked;
+    };
+    EXPECT_FALSE(canPickAfter(PreboostersStartApplyingSignal{}));
+    EXPECT_TRUE(canPickAfter(AllPreboostersAppliedSignal{}));
+    EXPECT_TRUE(canPickAfter(LevelSaveResultSignal{false}));
+    EXPECT_FALSE(canPickAfter(LevelSaveResultSignal{true}));
+    EXPECT_TRUE(canPickAfter(FinalUnitDestroySignal{}));
+    EXPECT_FALSE(canPickAfter(UnitSelectionSetSignal{false}));
 }
 
 TEST_F(Drag, ASecondSceneFindsTheSameSystemsAndGivesThemItsCamera) {
