@@ -2,6 +2,7 @@
 
 #include "analytics/client/ServerApi.h"
 #include "analytics/client/StatEventReporter.h"
+#include "engine/scene/Template.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestEngine.h"
 
@@ -143,7 +144,8 @@ TEST_F(GameAnalyticsTest, AFailedPostIsRepeatedAtOnceWithTheSameBodyAndWithoutLo
 
     ASSERT_THAT(Posted(), ElementsAre("a", "a"));
     EXPECT_EQ(Body(0), Body(1));
-    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(StartsWith("OnHttpError: url=\"POST "), EndsWith("code=503 msg=\"busy\""), Not(HasSubstr("secret-key")))));
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(StartsWith("OnHttpError: url=\"POST "),
+                                                EndsWith("code=503 msg=\"busy\""), Not(HasSubstr("secret-key")))));
 }
 
 TEST_F(GameAnalyticsTest, ABatchThatFailedAsTheNetworkWentIsFlushedAgainWithItsIdAndTheTimeOfThatAttempt) {
