@@ -5,6 +5,7 @@
 #include "sandbox/backend/Backend.h"
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
+#include "sandbox/device/SandboxPlatformServices.h"
 #include "sandbox/services/SandboxAttribution.h"
 #include "sandbox/services/SandboxSocial.h"
 
@@ -17,6 +18,7 @@ void BindOutsideWorld(Engine::Container& services) {
     services.Bind<Sandbox::SandboxSocial>().As<Engine::ISocial>();
     services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
     services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();
+    services.Bind<Sandbox::SandboxPlatformServices>().As<Engine::IPlatformServices>();
     const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {
         return Engine::ToUnixSeconds(clock.UtcNow());
     };

@@ -8,6 +8,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "profile/commit/UserServerProfileData.h"
 #include "simulation/drag/UnitSelectorSystem.h"
 #include "tests/playtest/BoardBot.h"
 #include "tests/playtest/BoardState.h"
@@ -148,6 +149,9 @@ Engine::Json Driver::State() {
     state["units"] = DescribeUnits(Scope());
 
     state["progress"] = nullptr;
+    if (const auto& profile = Resolve<UserServerProfileData>(); profile.HasProfile()) {
+        Engine::WriteJson(Engine::JsonWriter(state["progress"]), profile.Progress());
+    }
 
     state["errors"] = Errors().size();
     return state;

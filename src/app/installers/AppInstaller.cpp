@@ -1,9 +1,11 @@
+#include "app/loading/UnhandledRejectionLogger.h"
 #include "backend/client/lookups/ServerTimeGetter.h"
 #include "engine/scene/Installer.h"
 #include "foundation/common/AppService.h"
 #include "foundation/common/ContextsBridge.h"
 #include "foundation/common/Randomizer.h"
 #include "foundation/common/documents/Profile.h"
+#include "foundation/common/scenes/SceneSwitcher.h"
 #include "foundation/common/time/CombinedTimeGetter.h"
 #include "foundation/common/time/LocalTimeGetter.h"
 #include "foundation/common/updates/EventQueueInvoker.h"
@@ -11,7 +13,20 @@
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
+#include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "level/presentation/effects/ParticleFactory.h"
+#include "profile/commit/AbTestProfileData.h"
+#include "profile/commit/UserServerProfileData.h"
+#include "profile/local/AdsLocalData.h"
+#include "profile/local/AgreementLocalData.h"
+#include "profile/local/AnalyticsLocalData.h"
+#include "profile/local/AuthLocalData.h"
+#include "profile/local/GameSettingsLocalData.h"
+#include "profile/local/GeoLocalData.h"
+#include "profile/local/LocalCounters.h"
+#include "profile/local/LocationProgressLocalData.h"
+#include "profile/local/MapProgressLocalData.h"
+#include "profile/local/NotificationsLocalData.h"
 #include "simulation/DefaultWorld.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
@@ -50,6 +65,9 @@ private:
         container.Bind<CombinedTimeGetter>().As<ITimeGetter>();
         container.Bind<LoadingRecorder>();
         container.Bind<RequestFailTryCounter>();
+        container.Bind<UnhandledRejectionLogger>();
+        container.Bind<SceneSwitcher>(0.25f);
+        container.Bind<IsGameplayTutorialChecker>();
     }
 
     static void BindEcsDependencies(Engine::Container& container) {
@@ -57,7 +75,22 @@ private:
         container.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
     }
 
-    void LoadProfile(Engine::Container& container) const { container.Bind<Profile>(scrambleKey); }
+    void LoadProfile(Engine::Container& container) const {
+        container.Bind<Profile>(scrambleKey);
+        BindLocalData<AgreementLocalData>(container, "agreement");
+        BindLocalData<GameSettingsLocalData>(container, "game_settings");
+        BindLocalData<CurrencyLocalData>(container, "currency");
+        BindLocalData<ResourcesLocalData>(container, "resources");
+        BindLocalData<NotificationsLocalData>(container, "notifications");
+        BindLocalData<GeoLocalData>(container, "geo_info");
+        BindLocalData<MapProgressLocalData>(container, "map_progress");
+        BindLocalData<LocationProgressLocalData>(container, "location_progress");
+        BindLocalData<AnalyticsLocalData>(container, "analytics");
+        BindLocalData<AuthLocalData>(container, "auth_tokens");
+        BindLocalData<AdsLocalData>(container, "ads");
+        BindServerData<UserServerProfileData>(container, "profile");
+        BindServerData<AbTestProfileData>(container, "ab_info");
+    }
 
     template <class Document>
     static void BindLocalData(Engine::Container& container, const std::string& name) {

@@ -2,12 +2,14 @@
 #include "engine/scene/Installer.h"
 #include "foundation/common/configs/AppConfig.h"
 #include "foundation/common/configs/SpriteConfig.h"
+#include "foundation/scenes/SceneManagementConfig.h"
 #include "level/boosters/BoostersConfig.h"
 #include "level/input/InputDragConfig.h"
 #include "level/input/SwipeConfig.h"
 #include "level/preboosters/PreboostersConfig.h"
 #include "level/results/LevelSettingsConfig.h"
 #include "level/streak/StreakVictoryConfig.h"
+#include "profile/lives/LivesConfig.h"
 #include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
 
@@ -28,6 +30,8 @@ public:
         BindConfig<StreakVictoryConfig>(container);
         BindConfig<BoardConfig>(container);
         BindConfig<UnitBodyConfig>(container);
+        BindConfig<LivesConfig>(container);
+        BindConfig<SceneManagementConfig>(container);
     }
 
     ENGINE_FIELDS(ConfigsInstaller, (Engine::Installer));

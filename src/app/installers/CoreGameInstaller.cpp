@@ -1,3 +1,4 @@
+#include "app/scenes/CoreGamePreloader.h"
 #include "engine/scene/Installer.h"
 #include "level/input/MoveInputStateMachine.h"
 #include "level/input/PlayAreaSetter.h"
@@ -16,6 +17,7 @@ public:
         container.Bind<BoardMover>();
         container.Bind<EntitiesDestroyer>();
         container.Bind<PlayAreaSetter>();
+        container.Bind<CoreGamePreloader>();
 
         container.Bind<MoveInputStateMachine::Factory>();
 

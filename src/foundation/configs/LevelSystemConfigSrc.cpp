@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "level/data/LevelConfig.h"
+#include "profile/progress/LevelProgressData.h"
 
 #include <algorithm>
 
@@ -32,6 +33,21 @@ std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAs
         Engine::Log::Warning("The level {} cannot be read: {}", resource, error.what());
         return nullptr;
     }
+}
+
+std::shared_ptr<LevelConfig> LevelSystemConfigSrc::GetAvailableLevelConfig(LevelProgressData& levelProgressData) const {
+    const int currentLevel = levelProgressData.currentLevel;
+    for (int skipped = 0; skipped < LevelsCount(); ++skipped) {
+        const LevelAsset& asset = GetLevelAsset(currentLevel + skipped);
+        if (std::shared_ptr<LevelConfig> config = LoadLevelConfig(asset)) {
+            for (int i = 0; i < skipped; ++i) {
+                levelProgressData.IncreaseLevel();
+            }
+            config->SetTime(asset.time);
+            return config;
+        }
+    }
+    throw std::runtime_error("No level of the level list can be loaded");
 }
 
 std::optional<std::string> LevelSystemConfigSrc::FindFault() const {

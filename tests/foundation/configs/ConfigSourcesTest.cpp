@@ -1,6 +1,7 @@
 #include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
 #include "level/data/LevelConfig.h"
+#include "profile/progress/LevelProgressData.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ TEST(LevelSystemConfigSrc, PlaysTheListOnceAndThenRepeatsItsTail) {
     for (const auto [lower, level, position] : cases) {
         EXPECT_EQ(LevelList(std::vector(100, 0), lower).GetLevelAssetIndex(level), position) << lower << " " << level;
     }
+}
+
+TEST(LevelSystemConfigSrc, SkipsMissingLevelsForOneRoundAtMost) {
+    const Testing::TestEngine engine;
+    LevelProgressData progress;
+    progress.SetLevel(2);
+
+    EXPECT_THROW(LevelList({0, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress), std::runtime_error);
+    EXPECT_EQ(progress.currentLevel, 2);
+
+    EXPECT_EQ(LevelList({0, 1, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress)->Time(), 101);
+    EXPECT_EQ(progress.currentLevel, 4);
 }
 
 TEST(LevelSystemConfigSrc, AListThatCouldLeaveAPlayerWithoutALevelIsFaulty) {

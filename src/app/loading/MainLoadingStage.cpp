@@ -1,0 +1,36 @@
+#include "device/connection/ConnectionChecker.h"
+#include "foundation/common/loading/LoadingStage.h"
+#include "foundation/common/scenes/SceneSwitcher.h"
+#include "foundation/scenes/SceneManagementConfig.h"
+#include "profile/lives/LivesRecoverer.h"
+#include "profile/progress/TutorialProgressData.h"
+
+namespace Quarn::Pellando {
+
+/// The last stage: starts what runs for the rest of the game, and leaves for the first game scene.
+class MainLoadingStage : public Velto::Common::LoadingStage {
+public:
+    Engine::Routine Load() override {
+        lifeRecoverer->Init();
+        connectionChecker->Initialize();
+        co_await sceneSwitcher->LoadSceneAsync(sceneManagementConfig->GetSceneName(FirstScene()));
+    }
+
+private:
+    SceneType FirstScene() const {
+        const TutorialData* basics = tutorialProgressData->TryGetValue(TutorialTypes::GameplayBasics);
+        return !basics || basics->needToShow ? SceneType::TutorialGameplay : SceneType::CoreGame;
+    }
+
+    Engine::Injected<LivesRecoverer> lifeRecoverer;
+    Engine::Injected<ConnectionChecker> connectionChecker;
+    Engine::Injected<Velto::Common::SceneSwitcher> sceneSwitcher;
+    Engine::Injected<SceneManagementConfig> sceneManagementConfig;
+    Engine::Injected<TutorialProgressData> tutorialProgressData;
+
+    ENGINE_FIELDS(MainLoadingStage, ());
+};
+
+ENGINE_REGISTER(Velto::Common::LoadingStage, MainLoadingStage);
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,53 @@
+#include "backend/client/BackendConfig.h"
+#include "device/connection/ServiceConnectionInfo.h"
+#include "foundation/common/loading/LoadingStage.h"
+#include "profile/auth/ProfileAuthenticator.h"
+#include "profile/commit/ProfileProgressBinder.h"
+#include "profile/commit/UserServerProfileData.h"
+
+namespace Quarn::Pellando {
+
+/// Logs in, settles whose progress holds and binds the progress documents. Offline it goes on with what is stored.
+class ProfileLoadingStage : public Velto::Common::LoadingStage {
+public:
+    Engine::Routine Load() override {
+        profileAuthenticator->Authenticate({Guard([this](const AuthResult& result) { OnSuccess(result); }),
+                                            Guard([this](const std::exception_ptr&) { OnFail(); })});
+        co_await Engine::Until([this] { return loaded; });
+    }
+
+private:
+    void OnSuccess(const AuthResult& result) {
+        userServerProfileData->SettleWith(*result.loginResponse.profile, backendConfig->deviceId);
+        Finish(true);
+    }
+
+    void OnFail() {
+        if (!userServerProfileData->HasProfile()) {
+            userServerProfileData->SetProfile(
+                Velto::Backend::ProfileServerData::CreateDefault(backendConfig->deviceId));
+        }
+        Finish(false);
+    }
+
+    void Finish(bool isOnline) {
+        Velto::Backend::ProfileProgress& progress = userServerProfileData->Progress();
+        ProfileProgressBinder::FillMissingSections(progress,
+                                                   Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig));
+        ProfileProgressBinder::BindProgress(progress);
+        serviceConnectionInfo->SetAvailability(ServiceType::Profile, isOnline);
+        loaded = true;
+    }
+
+    Engine::Injected<ProfileAuthenticator> profileAuthenticator;
+    Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
+    Engine::Injected<UserServerProfileData> userServerProfileData;
+    Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
+    bool loaded = false;
+
+    ENGINE_FIELDS(ProfileLoadingStage, ());
+};
+
+ENGINE_REGISTER(Velto::Common::LoadingStage, ProfileLoadingStage);
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,21 @@
+#include "app/scenes/CoreGamePreloader.h"
+
+#include "engine/inject/SignalBus.h"
+#include "foundation/common/updates/CoroutineHost.h"
+#include "foundation/configs/ConfigsRepository.h"
+#include "foundation/configs/LevelSystemConfigSrc.h"
+#include "foundation/signals/LevelSignals.h"
+#include "simulation/units/IUnitEntityPrefabProvider.h"
+
+namespace Quarn::Pellando {
+
+void CoreGamePreloader::Initialize() {
+    subscription = signalBus->Subscribe<GoToMetaSignal>(this, &CoreGamePreloader::Preload);
+}
+
+void CoreGamePreloader::Preload() {
+    const auto levels = configsRepository->Pull<LevelSystemConfigSrc>();
+    coroutineHost->Launch(unitEntityPrefabProvider->Load(levels->GetAvailableLevelConfig(*levelProgressData)));
+}
+
+}  // namespace Quarn::Pellando

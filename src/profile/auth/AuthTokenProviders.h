@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/client/profile/VendorToken.h"
+#include "engine/inject/Injected.h"
+
+namespace Velto::Backend {
+struct BackendConfig;
+}
+
+namespace Quarn::Pellando {
+
+class AuthLocalData;
+
+/// What the player logs in and registers with.
+class IAuthTokenProvider {
+public:
+    virtual ~IAuthTokenProvider() = default;
+    virtual Velto::Backend::VendorToken GetMainToken() const = 0;
+    virtual std::vector<Velto::Backend::VendorToken> GetAllTokens() const = 0;
+};
+
+/// Knows the player by the device alone.
+class DeviceAuthTokenProvider : public IAuthTokenProvider {
+public:
+    const std::string& GetAdId() const;
+    Velto::Backend::VendorToken GetDeviceToken() const;
+
+    Velto::Backend::VendorToken GetMainToken() const override { return GetDeviceToken(); }
+    std::vector<Velto::Backend::VendorToken> GetAllTokens() const override { return {GetDeviceToken()}; }
+
+private:
+    Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
+};
+
+/// Prefers a stored Apple sign-in to the device.
+class AppleAuthTokenProvider : public DeviceAuthTokenProvider {
+public:
+    Velto::Backend::VendorToken GetMainToken() const override { return GetAllTokens().front(); }
+    std::vector<Velto::Backend::VendorToken> GetAllTokens() const override;
+
+private:
+    Engine::Injected<AuthLocalData> authLocalData;
+};
+
+}  // namespace Quarn::Pellando

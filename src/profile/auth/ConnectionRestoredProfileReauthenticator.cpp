@@ -1,0 +1,32 @@
+#include "profile/auth/ConnectionRestoredProfileReauthenticator.h"
+
+#include "backend/client/BackendConfig.h"
+#include "device/connection/ConnectionSignals.h"
+#include "engine/core/Log.h"
+#include "engine/inject/SignalBus.h"
+#include "profile/auth/ProfileAuthenticator.h"
+#include "profile/commit/UserServerProfileData.h"
+
+namespace Quarn::Pellando {
+
+void ConnectionRestoredProfileReauthenticator::Initialize() {
+    subscription = signalBus->Subscribe<ConnectionRestoredSignal>([this] { Reauthenticate(); });
+}
+
+void ConnectionRestoredProfileReauthenticator::Reauthenticate() {
+    profileAuthenticator->Authenticate({[this](const AuthResult& result) { OnSuccess(result); },
+                                        [](const std::exception_ptr&) { Engine::Log::Info("Authenticate Fail!"); }});
+}
+
+void ConnectionRestoredProfileReauthenticator::OnSuccess(const AuthResult& result) {
+    Engine::Log::Info("Authenticate Success!");
+
+    // The documents in play cannot be swapped, so the answer is not applied. But a player who began offline
+    // needs its id: the backend would refuse an upload under the stand-in one.
+    if (const auto& answer = *result.loginResponse.profile;
+        userServerProfileData->CanMoveTo(answer, backendConfig->deviceId)) {
+        userServerProfileData->SettleWith(answer, backendConfig->deviceId);
+    }
+}
+
+}  // namespace Quarn::Pellando

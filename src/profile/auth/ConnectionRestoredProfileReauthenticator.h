@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/inject/Injected.h"
+#include "engine/inject/Lifecycle.h"
+
+namespace Engine {
+class SignalBus;
+}
+
+namespace Velto::Backend {
+struct BackendConfig;
+}
+
+namespace Quarn::Pellando {
+
+struct AuthResult;
+class ProfileAuthenticator;
+class UserServerProfileData;
+
+/// Logs in again when the backend is back, which also uploads what was played in the meantime.
+class ConnectionRestoredProfileReauthenticator : public Engine::IInitializable, public Engine::IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override { subscription.Reset(); }
+
+private:
+    void Reauthenticate();
+    void OnSuccess(const AuthResult& result);
+
+    Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<ProfileAuthenticator> profileAuthenticator;
+    Engine::Injected<UserServerProfileData> userServerProfileData;
+    Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
+    Engine::Subscription subscription;
+};
+
+}  // namespace Quarn::Pellando

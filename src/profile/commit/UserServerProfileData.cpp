@@ -1,0 +1,55 @@
+#include "profile/commit/UserServerProfileData.h"
+
+#include "profile/progress/ProfileProgressData.h"
+
+#include <limits>
+
+namespace Quarn::Pellando {
+namespace {
+
+/// The backend picks the numbers that versions start from, so the sum must not overflow.
+int Raise(int version, int steps) {
+    return std::min(version, std::numeric_limits<int>::max() - steps) + steps;
+}
+
+}  // namespace
+
+void UserServerProfileData::UpdateProgressData(std::span<const ProfileProgressData* const> documents) {
+    for (const ProfileProgressData* document : documents) {
+        profileServerData.progress.Set(document->Type(), document->ToJson());
+    }
+    profileServerData.version = Raise(Version(), 1);
+    ++changeCount;
+}
+
+void UserServerProfileData::AcknowledgeCommit(int commitId, int changeCountWhenSent) {
+    const int version = Raise(commitId, changeCount - changeCountWhenSent);
+    if (std::exchange(profileServerData.version, version) != version) {
+        Save();
+    }
+}
+
+bool UserServerProfileData::CanMoveTo(const Velto::Backend::ProfileServerData& answer,
+                                      std::string_view deviceId) const {
+    return UserID() == deviceId && answer.version == 0;
+}
+
+void UserServerProfileData::SettleWith(Velto::Backend::ProfileServerData answer, std::string_view deviceId) {
+    if (CanMoveTo(answer, deviceId) || (UserID() == answer.id && Version() > answer.version)) {
+        answer.progress = Progress();
+        answer.version = std::max(Version(), Raise(answer.version, 1));
+    }
+    SetProfile(std::move(answer));
+}
+
+void UserServerProfileData::SetProfile(Velto::Backend::ProfileServerData profile) {
+    profileServerData = std::move(profile);
+    Save();
+}
+
+void UserServerProfileData::SetRegisterData(Velto::Backend::RegisterData data) {
+    registerData = std::move(data);
+    Save();
+}
+
+}  // namespace Quarn::Pellando

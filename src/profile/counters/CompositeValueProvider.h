@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/inject/Injected.h"
+#include "profile/counters/CurrencyType.h"
+#include "profile/counters/GameHelper.h"
+#include "profile/counters/IValueProvider.h"
+#include "profile/counters/ResourceType.h"
+
+namespace Quarn::Pellando {
+
+class CurrencyProgressData;
+class GameHelpersProgressData;
+class ResourcesProgressData;
+
+/// Gives the counter of any good from the document that holds it; nothing before the profile is loaded.
+class CompositeValueProvider : public ICounterProvider<CurrencyType>,
+                               public ICounterProvider<ResourceType>,
+                               public ICounterProvider<GameHelper> {
+public:
+    Velto::Common::ObservablePropertyInt* TryProvideValue(CurrencyType key) override;
+    Velto::Common::ObservablePropertyInt* TryProvideValue(ResourceType key) override;
+    Velto::Common::ObservablePropertyInt* TryProvideValue(GameHelper key) override;
+
+private:
+    Engine::InjectedLate<CurrencyProgressData> currencyProgressData;
+    Engine::InjectedLate<ResourcesProgressData> resourcesProgressData;
+    Engine::InjectedLate<GameHelpersProgressData> gameHelpersProgressData;
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "profile/counters/ChangeableProgressData.h"
+#include "profile/counters/CurrencyType.h"
+
+namespace Quarn::Pellando {
+
+/// The player's coins.
+class CurrencyProgressData : public ChangeableProgressData<CurrencyType> {
+public:
+    const Map& Currencies() const { return valuesByType; }
+
+    static constexpr Engine::JsonKey JsonKeys[] = {{"valuesByType", "currencies"}};
+    ENGINE_FIELDS(CurrencyProgressData, (), valuesByType);
+};
+
+}  // namespace Quarn::Pellando

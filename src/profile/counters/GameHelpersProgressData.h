@@ -1,0 +1,17 @@
+#pragma once
+
+#include "profile/counters/ChangeableProgressData.h"
+#include "profile/counters/GameHelper.h"
+
+namespace Quarn::Pellando {
+
+/// The boosters and pre-boosters that the player owns.
+class GameHelpersProgressData : public ChangeableProgressData<GameHelper> {
+public:
+    const Map& GameHelpers() const { return valuesByType; }
+
+    static constexpr Engine::JsonKey JsonKeys[] = {{"valuesByType", "gameHelpers"}};
+    ENGINE_FIELDS(GameHelpersProgressData, (), valuesByType);
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+#include "foundation/common/documents/ProfileData.h"
+
+namespace Quarn::Pellando {
+
+/// Base of the game's local documents, most of which have nothing to do once they are read.
+class LocalDocument : public Velto::Common::LocalProfileData {
+public:
+    void OnLoaded() override {}
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/common/values/ObservableProperty.h"
+#include "profile/progress/ProfileProgressData.h"
+
+namespace Quarn::Pellando {
+
+/// The level counters and the victory streak.
+class LevelProgressData : public ProfileProgressData {
+public:
+    void IncreaseLevel();
+    void SetLevel(int value);
+
+    /// The streak and its lock are each stored under two spellings; the later one in the object holds.
+    void ReadJson(const Engine::JsonReader& in);
+    void WriteJson(const Engine::JsonWriter& out) const;
+
+    Velto::Common::ObservablePropertyInt currentLevel;       // index of the level to play next
+    Velto::Common::ObservablePropertyInt visualLevel;        // the player sees this plus one
+    Velto::Common::ObservablePropertyInt lastLevelCount{1};  // how many levels there were at the last start
+    int victoryStreak = 0;
+    bool streakVictoryLocked = true;
+
+    ENGINE_FIELDS(LevelProgressData, (), currentLevel, visualLevel, lastLevelCount);
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/inject/Injected.h"
+#include "foundation/common/values/ObservableProperty.h"
+#include "meta/locations/LocationType.h"
+#include "profile/progress/ProfileProgressData.h"
+
+namespace Quarn::Pellando {
+
+/// The location that the player is building.
+class LocationProgressData : public ProfileProgressData {
+public:
+    LocationType CurrentLocationType() const { return static_cast<LocationType>(currentLocation.Value()); }
+    bool IsLastLocation() const { return CurrentLocationType() >= LocationType::Courtyard; }
+
+    void IncreaseLocation() { currentLocation.SetValue(currentLocation.Value() + 1); }
+    void ClearBuiltIndexes() { builtItemsIndexes.clear(); }
+
+    Velto::Common::ObservablePropertyInt currentLocation;
+    std::vector<int> builtItemsIndexes;  // ids of the items that stand in the current location
+
+    ENGINE_FIELDS(LocationProgressData, (), currentLocation, builtItemsIndexes);
+};
+
+/// Tells the current location to services that have no business with the document.
+class CurrentLocationTypeGetter {
+public:
+    LocationType Get() const { return locationProgressData->CurrentLocationType(); }
+
+private:
+    Engine::InjectedLate<LocationProgressData> locationProgressData;
+};
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,85 @@
+#include "foundation/configs/ConfigsLoadingStage.h"
+
+#include "foundation/configs/AdsConfigSrc.h"
+#include "foundation/configs/ConfigsRepository.h"
+#include "foundation/configs/LevelSystemConfigSrc.h"
+#include "foundation/configs/PellandoAggregateConfigStorage.h"
+#include "foundation/loading/RequestFailTryCounter.h"
+#include "profile/commit/AbTestProfileData.h"
+#include "profile/commit/UserServerProfileData.h"
+#include "tests/support/TestBackend.h"
+
+#include <gtest/gtest.h>
+
+namespace Quarn::Pellando {
+namespace {
+
+using namespace Velto::Backend;
+
+class ConfigsLoadingStageTest : public testing::Test, public Testing::TestBackend {
+protected:
+    ConfigsLoadingStageTest() {
+        Scope().Bind<ConfigService>().As<IRequester<std::string, RequestConfigArgs>>();
+        Scope().Bind<PellandoConfigSrcTypeConverter>().As<ConfigSrcJsonTypeConverter>();
+        Scope().Bind<ConfigsRepository>();
+        Scope().Bind<PellandoAggregateConfigStorage>().As<AggregateConfigStorage>();
+        Scope().Bind<RequestFailTryCounter>();
+        Scope().Bind<UserServerProfileData>();
+        Scope().Bind<AbTestProfileData>();
+        Scope().Start();
+    }
+
+    void RunStage() {
+        const auto stage = Scope().Create<ConfigsLoadingStage>();
+        const Engine::RunningRoutine loading = Engine::Run(stage->Load());
+        Step(10);
+        EXPECT_FALSE(loading.IsRunning());
+        EXPECT_TRUE(log.Errors().empty());
+    }
+
+    template <class Source>
+    auto Pull() {
+        return Scope().Resolve<ConfigsRepository>().Pull<Source>();
+    }
+
+    RequestBody LastRequest() { return Engine::FromJsonText<RequestBody>(server.Received().back().body); }
+};
+
+TEST_F(ConfigsLoadingStageTest, AdoptsWhatIsUsableAndReportsItWithTheNextRequest) {
+    const auto shippedLevels = Pull<LevelSystemConfigSrc>();
+    auto& abTest = Scope().Resolve<AbTestProfileData>();
+    abTest.Set(AbTestData{"test", "B", false});
+    server.WillAnswer({.status = 500});
+    server.WillAnswer({R"([
+        {"id": "same", "key": "AdsConfigSrc", "segment": "first", "value": {"interstitialInterval": 7}},
+        {"id": "refused", "key": "LevelSystemConfigSrc", "value": {"levelCycle": []}},
+        {"id": "same", "key": "MinimumClientVersion", "segment": "second", "value": {"version": "1.0"}}])"});
+    RunStage();
+    EXPECT_EQ(Pull<AdsConfigSrc>()->interstitialInterval, 7);
+    EXPECT_EQ(Pull<LevelSystemConfigSrc>(), shippedLevels);
+    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(LastRequest().deviceData.abTestGroup, "");
+
+    abTest.Set(AbTestData{"test", "B", true});
+    RunStage();
+    EXPECT_EQ(LastRequest().availableConfigs,
+              (AvailableConfigs{{"same", "first"}, {"LevelSystemConfigSrc_1", "default"}}));
+    EXPECT_EQ(LastRequest().deviceData.abTestGroup, "B");
+}
+
+TEST_F(ConfigsLoadingStageTest, KeepsTheStoredSourcesAfterAnUnreadableAnswerOrThreeFailures) {
+    const auto shippedAds = Pull<AdsConfigSrc>();
+    server.WillAnswer({R"([{"key": "AdsConfigSrc", "value": {}}, {"key": "AdsConfigSrc"}])"});
+    RunStage();
+    EXPECT_EQ(server.Received().size(), 1u);
+
+    for (int failure = 0; failure < 4; ++failure) {
+        server.WillAnswer({.status = 503});
+    }
+    RunStage();
+    EXPECT_EQ(server.Received().size(), 1u + 3u);
+    EXPECT_EQ(Pull<AdsConfigSrc>(), shippedAds);
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
