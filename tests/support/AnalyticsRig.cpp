@@ -1,0 +1,70 @@
+#include "tests/support/AnalyticsRig.h"
+
+#include "analytics/client/GameAnalytics.h"
+#include "analytics/client/storage/Batch.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/SettingsSignals.h"
+#include "profile/local/AgreementLocalData.h"
+#include "sandbox/backend/Backend.h"
+
+namespace Testing {
+
+using namespace Quarn::Pellando;
+using namespace Velto::Analytics;
+
+namespace {
+
+GameAnalytics* FindAnalytics() {
+    return Engine::Scenes::Current().Project().Root().GetComponentInChildren<GameAnalytics>();
+}
+
+void Consent(Driver& game) {
+    auto& agreements = game.Resolve<AgreementLocalData>();
+    agreements.SignAgreement(Velto::Common::AgreementType::PrivacyPolicy, true);
+    agreements.SignAgreement(Velto::Common::AgreementType::TermsOfUse, true);
+    agreements.Save();
+    game.Resolve<Engine::SignalBus>().Fire<UserConsentReceivedSignal>();
+}
+
+}  // namespace
+
+void AnalyticsRig::Start() {
+    const bool isFirstStart = !game;
+    game.emplace(GameOptions{TestSettings(folder.Path())});
+    if (isFirstStart) {
+        Consent(*game);
+    }
+    if (!game->WaitUntil([] { return FindAnalytics() && FindAnalytics()->IsStarted(); })) {
+        throw std::runtime_error("The analytics did not start");
+    }
+    game->Step();
+}
+
+GameAnalytics& AnalyticsRig::Analytics() const {
+    return *FindAnalytics();
+}
+
+std::vector<AnalyticsEvent> AnalyticsRig::Collected() {
+    Analytics().FlushInternal(CacheType::Json);
+    game->Wait(0.2);
+
+    std::vector<AnalyticsEvent> events;
+    for (const std::string& body : game->Resolve<Sandbox::Backend>().CollectedBatches()) {
+        for (const auto& event : Engine::FromJsonText<Batch>(body).events) {
+            events.push_back(*event);
+        }
+    }
+    return events;
+}
+
+std::vector<AnalyticsRig::Values> AnalyticsRig::Collected(std::string_view type) {
+    std::vector<Values> found;
+    for (const AnalyticsEvent& event : Collected()) {
+        if (event.type == type) {
+            found.push_back(event.data);
+        }
+    }
+    return found;
+}
+
+}  // namespace Testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "analytics/client/AnalyticsEvent.h"
+#include "tests/playtest/Driver.h"
+#include "tests/support/TestEngine.h"
+
+namespace Velto::Analytics {
+class GameAnalytics;
+}
+
+namespace Testing {
+
+/// The real game, started as far as its analytics, and what the sandbox's collector has received from it.
+class AnalyticsRig {
+public:
+    using Values = Velto::Analytics::Properties;
+
+    AnalyticsRig() { Start(); }
+
+    /// Ends the game if it is running, and starts it on the same save folder.
+    void Start();
+
+    Velto::Analytics::GameAnalytics& Analytics() const;
+
+    /// Flushes first. Oldest first, and from all runs.
+    std::vector<Velto::Analytics::AnalyticsEvent> Collected();
+    std::vector<Values> Collected(std::string_view type);
+
+    TemporaryFolder folder;
+    std::optional<Quarn::Pellando::Driver> game;
+};
+
+}  // namespace Testing
