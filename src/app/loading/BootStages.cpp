@@ -7,6 +7,7 @@
 #include "foundation/common/loading/LoadingStage.h"
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/scenes/SceneManagementConfig.h"
+#include "level/presentation/quality/PerformanceLevelMeter.h"
 #include "profile/local/AgreementLocalData.h"
 
 namespace Quarn::Pellando {
@@ -21,6 +22,7 @@ public:
         requestLayer->debugMode = backendConfig->debugMode;
         rejectionLogger->Start();
         application->SetTargetFrameRate(TargetFrameRate);
+        qualityLevelApplier->SetLevel(performanceLevelMeter->GetDevicePerformance(), false);
         co_return;
     }
 
@@ -32,6 +34,8 @@ private:
     Engine::Injected<Velto::Backend::RequestLayer> requestLayer;
     Engine::Injected<UnhandledRejectionLogger> rejectionLogger;
     Engine::Injected<Engine::Application> application;
+    Engine::Injected<PerformanceLevelMeter> performanceLevelMeter;
+    Engine::Injected<QualityLevelApplier> qualityLevelApplier;
 
     ENGINE_FIELDS(StartBootStage, ());
 };
