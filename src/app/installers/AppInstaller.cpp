@@ -1,5 +1,8 @@
 #include "app/loading/UnhandledRejectionLogger.h"
 #include "backend/client/lookups/ServerTimeGetter.h"
+#include "device/haptics/HapticsAdapter.h"
+#include "device/haptics/VibrationSignalsListener.h"
+#include "device/settings/GameSettingsApplicator.h"
 #include "engine/scene/Installer.h"
 #include "foundation/common/AppService.h"
 #include "foundation/common/ContextsBridge.h"
@@ -40,6 +43,7 @@ public:
     void InstallBindings(Engine::Container& container) override {
         InstallServices(container);
         BindFoundation(container);
+        BindDeviceSettings(container);
         container.Bind<ExtendedParticleFactory>().As<ParticleFactory>();
         BindEcsDependencies(container);
         LoadProfile(container);
@@ -50,6 +54,12 @@ private:
         for (IAppService* service : services->GetComponentsInChildren<IAppService>()) {
             service->BindTo(container);
         }
+    }
+
+    static void BindDeviceSettings(Engine::Container& container) {
+        container.Bind<GameSettingsApplicator>().As<ISettingsApplicator>();
+        container.Bind<VibrationSignalsListener>();
+        container.Bind<HapticsAdapter>().As<IVibrationExecutor>();
     }
 
     static void BindFoundation(Engine::Container& container) {

@@ -1,4 +1,5 @@
 #include "app/scenes/CoreGamePreloader.h"
+#include "device/sound/loops/LoopHandlers.h"
 #include "engine/scene/Installer.h"
 #include "level/input/MoveInputStateMachine.h"
 #include "level/input/PlayAreaSetter.h"
@@ -17,6 +18,7 @@ public:
         container.Bind<BoardMover>();
         container.Bind<EntitiesDestroyer>();
         container.Bind<PlayAreaSetter>();
+        container.Bind<GameplayAmbientSoundEventHandler>();
         container.Bind<CoreGamePreloader>();
 
         container.Bind<MoveInputStateMachine::Factory>();

@@ -1,8 +1,11 @@
 #include "device/connection/ConnectionChecker.h"
+#include "device/notifications/NotificationsCaller.h"
+#include "device/settings/ISettingsApplicator.h"
 #include "foundation/common/loading/LoadingStage.h"
 #include "foundation/common/scenes/SceneSwitcher.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "profile/lives/LivesRecoverer.h"
+#include "profile/local/GameSettingsLocalData.h"
 #include "profile/progress/TutorialProgressData.h"
 
 namespace Quarn::Pellando {
@@ -11,7 +14,9 @@ namespace Quarn::Pellando {
 class MainLoadingStage : public Velto::Common::LoadingStage {
 public:
     Engine::Routine Load() override {
+        settingsApplicator->ApplyMultipleSettings(gameSettingsLocalData->MainToggleSettings());
         lifeRecoverer->Init();
+        notificationsCallerFactory->Create();
         connectionChecker->Initialize();
         co_await sceneSwitcher->LoadSceneAsync(sceneManagementConfig->GetSceneName(FirstScene()));
     }
@@ -22,7 +27,10 @@ private:
         return !basics || basics->needToShow ? SceneType::TutorialGameplay : SceneType::CoreGame;
     }
 
+    Engine::Injected<ISettingsApplicator> settingsApplicator;
+    Engine::Injected<GameSettingsLocalData> gameSettingsLocalData;
     Engine::Injected<LivesRecoverer> lifeRecoverer;
+    Engine::Injected<NotificationsCaller::Factory> notificationsCallerFactory;
     Engine::Injected<ConnectionChecker> connectionChecker;
     Engine::Injected<Velto::Common::SceneSwitcher> sceneSwitcher;
     Engine::Injected<SceneManagementConfig> sceneManagementConfig;

@@ -1,0 +1,12 @@
+#include "device/sound/loops/GameStateInfo.h"
+
+#include "foundation/signals/LevelSignals.h"
+
+namespace Quarn::Pellando {
+
+void GameStateInfo::Initialize() {
+    subscriptions += signalBus->Subscribe<GoToMetaSignal>([this] { currentState = State::Meta; });
+    subscriptions += signalBus->Subscribe<LevelLoadSignal>([this] { currentState = State::Core; });
+}
+
+}  // namespace Quarn::Pellando
