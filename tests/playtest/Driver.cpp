@@ -8,6 +8,8 @@
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "level/loop/CoreGameLoop.h"
+#include "level/timer/Timer.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "simulation/drag/UnitSelectorSystem.h"
 #include "tests/playtest/BoardBot.h"
@@ -26,6 +28,11 @@ GameOptions Headless(GameOptions options) {
     runtime.seed = runtime.seed.value_or(1);
     runtime.simulatedStart = runtime.simulatedStart.value_or(Engine::Clock().UtcNow());
     return options;
+}
+
+Engine::Json GameStateName() {
+    const auto* loop = Engine::Scenes::Current().Active().Root().GetComponentInChildren<CoreGameLoop>();
+    return loop ? Engine::Json(Engine::ShortTypeName(typeid(*loop->StateMachine().CurrentState()))) : Engine::Json();
 }
 
 long FramesIn(double seconds) {
@@ -137,10 +144,10 @@ Engine::Json Driver::State() {
     state["frame"] = clock.Frame();
     state["scene"] = Engine::Scenes::Current().Active().Name();
 
-    state["gameState"] = nullptr;
+    state["gameState"] = GameStateName();
 
     state["timeScale"] = clock.TimeScale();
-    state["timer"] = 0;
+    state["timer"] = Resolve<Timer>().RemainingTimeInSeconds();
 
     state["windows"] = DescribeWindows(Scope());
     state["buttons"] = DescribeButtons();

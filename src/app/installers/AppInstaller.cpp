@@ -17,7 +17,15 @@
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
+#include "level/combo/ComboCounter.h"
+#include "level/combo/ComboRewarder.h"
+#include "level/loop/CanPlayChecker.h"
+#include "level/loop/MenuChecker.h"
+#include "level/loop/SimplePauseHandler.h"
 #include "level/presentation/effects/ParticleFactory.h"
+#include "level/results/FirstLevelResultStorage.h"
+#include "level/results/RemainedTimeRewarder.h"
+#include "level/timer/Timer.h"
 #include "profile/commit/AbTestProfileData.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/local/AdsLocalData.h"
@@ -46,6 +54,7 @@ public:
         BindDeviceSettings(container);
         container.Bind<ExtendedParticleFactory>().As<ParticleFactory>();
         BindEcsDependencies(container);
+        BindLevelPlay(container);
         LoadProfile(container);
     }
 
@@ -83,6 +92,19 @@ private:
     static void BindEcsDependencies(Engine::Container& container) {
         container.Bind<DefaultWorld>().As<Engine::World>().Eager();
         container.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
+    }
+
+    static void BindLevelPlay(Engine::Container& container) {
+        container.Bind<SimplePauseHandler>().As<IPauseHandler>();
+        container.Bind<MenuChecker>();
+        container.Bind<CanPlayChecker>();
+        container.BindAlias<ITimeDecrementor, Timer>();
+        container.Bind<RemainedTimeRewarder>();
+        container.Bind<FirstLevelResultStorage>();
+        container.Bind<ComboBridge>();
+        container.Bind<ComboRewardStorage>();
+        container.Bind<ComboCounter>();
+        container.Bind<ComboRewarder>().As<IMaxComboDecrementor>().Eager();
     }
 
     void LoadProfile(Engine::Container& container) const {

@@ -4,6 +4,7 @@
 #include "foundation/common/configs/SpriteConfig.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "level/boosters/BoostersConfig.h"
+#include "level/combo/ComboConfig.h"
 #include "level/input/InputDragConfig.h"
 #include "level/input/SwipeConfig.h"
 #include "level/preboosters/PreboostersConfig.h"
@@ -26,6 +27,7 @@ public:
         BindConfig<InputDragConfig>(container);
         BindConfig<BoostersConfig>(container);
         BindConfig<PreboostersConfig>(container);
+        BindConfig<ComboConfig>(container);
         BindConfig<LevelSettingsConfig>(container);
         BindConfig<StreakVictoryConfig>(container);
         BindConfig<BoardConfig>(container);

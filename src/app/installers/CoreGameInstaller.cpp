@@ -3,6 +3,13 @@
 #include "engine/scene/Installer.h"
 #include "level/input/MoveInputStateMachine.h"
 #include "level/input/PlayAreaSetter.h"
+#include "level/loop/GameStateMachine.h"
+#include "level/loop/GameplayObjects.h"
+#include "level/loop/GroundFallSoundPlayer.h"
+#include "level/loop/LevelAttempt.h"
+#include "level/streak/Shaker.h"
+#include "level/streak/StreakVictorySaver.h"
+#include "level/timer/TimePurchaseChecker.h"
 #include "simulation/SimulationSystems.h"
 #include "simulation/board/BoardMover.h"
 #include "simulation/spawn/SpawnRankDistibutor.h"
@@ -24,6 +31,22 @@ public:
         container.Bind<MoveInputStateMachine::Factory>();
 
         BindSimulationSystems(container);
+        BindLevelLoop(container);
+    }
+
+private:
+    static void BindLevelLoop(Engine::Container& container) {
+        container.Bind<LevelAttempt>();
+        container.Bind<TimePurchaseChecker>();
+        container.Bind<StreakVictorySaver>();
+        container.Bind<GroundFallSoundPlayer>();
+        container.Bind<GameplayObjectsDisposer>();
+        container.Bind<GameplayObjectsCreator>();
+        container.Bind<LevelFailApplierStorage>();
+
+        container.Bind<LevelFailApplier::Factory>();
+        container.Bind<Shaker::Factory>();
+        container.Bind<GameStateMachine::Factory>();
     }
 
     ENGINE_FIELDS(CoreGameInstaller, (Engine::Installer));

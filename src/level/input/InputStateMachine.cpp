@@ -6,10 +6,6 @@
 
 namespace Quarn::Pellando {
 
-InputStateMachine::InputStateMachine() = default;
-
-InputStateMachine::~InputStateMachine() = default;
-
 void InputStateMachine::Initialize() {
     AddState<PointerDownState>();
     AddState<PointerDragState>();
@@ -20,13 +16,7 @@ void InputStateMachine::Initialize() {
 
 void InputStateMachine::EnterIdleState() {
     AddState<PointerIdleState>();
-    StateMachine::Initialize(*states.at(typeid(PointerIdleState)));
-}
-
-void InputStateMachine::SetState(std::type_index type) {
-    if (const auto state = states.find(type); state != states.end()) {
-        StateMachine::SetState(*state->second);
-    }
+    StateMachine::Initialize(*TryGetState<PointerIdleState>());
 }
 
 }  // namespace Quarn::Pellando

@@ -8,8 +8,14 @@ namespace Quarn::Pellando {
 /// The level counters and the victory streak.
 class LevelProgressData : public ProfileProgressData {
 public:
+    /// The streak's bonus, and every picture of it, grow for this many wins.
+    static constexpr int StreakSteps = 3;
+
     void IncreaseLevel();
     void SetLevel(int value);
+
+    bool HasActiveStreak() const { return victoryStreak > 0 && !streakVictoryLocked; }
+    int StreakStep() const { return std::clamp(victoryStreak, 0, StreakSteps); }
 
     /// The streak and its lock are each stored under two spellings; the later one in the object holds.
     void ReadJson(const Engine::JsonReader& in);

@@ -1,0 +1,104 @@
+#include "level/loop/CoreGameLoop.h"
+
+#include "engine/core/Clock.h"
+#include "foundation/signals/BoosterSignals.h"
+#include "level/loop/CanPlayChecker.h"
+#include "level/loop/IPauseHandler.h"
+#include "level/loop/LevelAttempt.h"
+#include "level/loop/states/GameLevelClearState.h"
+#include "level/loop/states/GameLevelSpawnState.h"
+#include "level/loop/states/GameMetaIdleState.h"
+#include "level/loop/states/GamePlayingState.h"
+#include "profile/commit/UserProfileDataSaver.h"
+#include "profile/progress/LevelProgressData.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/briefing/BriefingWindow.h"
+
+namespace Quarn::Pellando {
+
+class GameApplyPreboostersState;
+
+using Velto::GUI::WindowLayer;
+
+ENGINE_COMPONENT(CoreGameLoop);
+
+void CoreGameLoop::Awake() {
+    gameStateMachine = gameStateMachineFactory->Create();
+    gameStateMachine->Initialize();
+}
+
+void CoreGameLoop::OnEnable() {
+    Engine::SignalBus& bus = *signalBus;
+    KeepWhileEnabled(bus.Subscribe<PreStartGameSignal>(this, &CoreGameLoop::OnPreStartGame));
+    KeepWhileEnabled(bus.Subscribe<PlayButtonSignal>([this] { gameStateMachine->SetState<GameLevelSpawnState>(); }));
+    KeepWhileEnabled(bus.Subscribe<LevelLoadSignal>([this] { pauseHandler->Resume(); }));
+    KeepWhileEnabled(
+        bus.Subscribe<StreakVictoryCompleteSignal>([this] { gameStateMachine->ApplyPreboostersOrPlay(); }));
+    KeepWhileEnabled(bus.Subscribe<AllPreboostersAppliedSignal>(this, &CoreGameLoop::OnAllPreboostersApplied));
+    KeepWhileEnabled(bus.Subscribe<PauseGameSignal>([this] { updater->Unregister(*this); }));
+    KeepWhileEnabled(bus.Subscribe<ResumeGameSignal>([this] { updater->Register(*this); }));
+    KeepWhileEnabled(bus.Subscribe(this, &CoreGameLoop::OnLevelSaveResult));
+    KeepWhileEnabled(bus.Subscribe<UserTryRestartSignal>(this, &CoreGameLoop::OnUserTryRestart));
+    KeepWhileEnabled(
+        bus.Subscribe<LevelRestartSignal>([this] { canPlayChecker->Check(Guard([this] { SpawnNewLevel(); })); }));
+    KeepWhileEnabled(bus.Subscribe<GoToTheNextLevelSignal>(this, &CoreGameLoop::SpawnNewLevel));
+    KeepWhileEnabled(bus.Subscribe<GoToMetaSignal>(this, &CoreGameLoop::GoToMeta));
+}
+
+void CoreGameLoop::OnDestroy() {
+    // What the current state holds must go while the scene's services are still there.
+    gameStateMachine.reset();
+}
+
+void CoreGameLoop::OnPreStartGame() {
+    windowShower->Show<BriefingWindow>(WindowLayer::Foreground);
+}
+
+void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {
+    if (result.isSuccess) {
+        levelProgressData->IncreaseLevel();
+        userProfileDataSaver->CommitChanges(*levelProgressData);
+        signalBus->Fire<LevelSaveResultSignal::LevelCompleteSignal>();
+    } else {
+        pauseHandler->Pause();
+        signalBus->Fire<LevelSaveResultSignal::LevelFailSignal>();
+    }
+}
+
+void CoreGameLoop::OnAllPreboostersApplied() {
+    // The last of them may report after the player has left the level.
+    if (gameStateMachine->IsIn<GameApplyPreboostersState>()) {
+        gameStateMachine->SetState<GamePlayingState>();
+    }
+}
+
+void CoreGameLoop::OnUserTryRestart() {
+    const bool hasBegun =
+        gameStateMachine->IsIn<GamePlayingState>() || gameStateMachine->IsIn<GameApplyPreboostersState>();
+    if (!hasBegun || levelAttempt->IsWon()) {
+        pauseHandler->Resume();
+        return;
+    }
+
+    // Only time goes on: the pile settles behind the briefing, but cannot be played.
+    Engine::Clock::Current().SetTimeScale(1);
+    signalBus->Fire<LevelManualRestartSignal>();
+    canPlayChecker->Check(Guard([this] { signalBus->Fire<PreStartGameSignal>(); }));
+}
+
+template <class State>
+Engine::Routine CoreGameLoop::ClearAndEnter() {
+    gameStateMachine->SetState<GameLevelClearState>();
+    co_await Engine::NextFrame();  // what was destroyed is gone by then
+    gameStateMachine->SetState<State>();
+}
+
+void CoreGameLoop::GoToMeta() {
+    transition = Run(ClearAndEnter<GameMetaIdleState>());
+}
+
+void CoreGameLoop::SpawnNewLevel() {
+    transition = Run(ClearAndEnter<GameLevelSpawnState>());
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,31 @@
+#include "level/loop/GameplayObjects.h"
+
+#include "foundation/scenes/IsGameplayTutorialChecker.h"
+#include "level/loop/FinalUnitSystemEnablers.h"
+#include "level/results/LevelSuccessApplier.h"
+
+namespace Quarn::Pellando {
+
+void GameplayObjectsDisposer::Dispose() {
+    while (!disposables.empty()) {
+        disposables.pop_back();
+    }
+}
+
+template <class T>
+void GameplayObjectsCreator::Register() {
+    disposer->RegisterObjectToDispose(container->Create<T>());
+}
+
+void GameplayObjectsCreator::Create() {
+    Register<LevelSuccessApplier>();
+    Register<FinalUnitDestroySystemEnabler>();
+    Register<FinalUnitStartMoveSystemEnabler>();
+    if (isGameplayTutorialChecker->Check()) {
+        return;
+    }
+
+    levelFailApplierStorage->Save(levelFailApplierFactory->Create());
+}
+
+}  // namespace Quarn::Pellando

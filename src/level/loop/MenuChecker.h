@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/inject/Injected.h"
+
+namespace Velto::GUI {
+class WindowsContainer;
+}
+
+namespace Quarn::Pellando {
+
+/// Tells the menu from a level, which share one scene.
+class MenuChecker {
+public:
+    bool InMenu() const;
+
+private:
+    Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
+};
+
+}  // namespace Quarn::Pellando

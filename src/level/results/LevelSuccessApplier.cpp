@@ -1,0 +1,47 @@
+#include "level/results/LevelSuccessApplier.h"
+
+#include "foundation/signals/EconomySignals.h"
+#include "level/combo/ComboRewarder.h"
+#include "level/results/RemainedTimeRewarder.h"
+#include "profile/commit/UserProfileDataSaver.h"
+#include "profile/counters/CurrencyProgressData.h"
+#include "profile/counters/ResourcesProgressData.h"
+
+namespace Quarn::Pellando {
+
+namespace {
+
+constexpr int CoinsItemId = 100001;
+
+}  // namespace
+
+LevelSuccessApplier::LevelSuccessApplier()
+    : results(signalBus->Subscribe(this, &LevelSuccessApplier::OnLevelSaveResult)) {}
+
+void LevelSuccessApplier::OnLevelSaveResult(const LevelSaveResultSignal& result) {
+    if (!result.isSuccess) {
+        return;
+    }
+
+    const int coins = EarnedCoins();
+    const int stars = levelSettingsConfig->starReward;
+    const int coinsBefore = OwnedCoins();
+
+    currencyProgressData->AddValue(CurrencyType::Soft, coins);
+    resourcesProgressData->AddValue(ResourceType::Star, stars);
+    signalBus->Fire(CurrencyActivitySignal{
+        .id = CoinsItemId, .key = "level", .productId = {}, .from = coinsBefore, .to = OwnedCoins()});
+    userProfileDataSaver->CommitChanges(*currencyProgressData, *resourcesProgressData);
+}
+
+int LevelSuccessApplier::EarnedCoins() const {
+    const int forTime = levelSettingsConfig->useRemainedTimeReward ? remainedTimeRewarder->GetReward() : 0;
+    return levelSettingsConfig->fixedCoinReward + comboRewardStorage->reward + forTime;
+}
+
+int LevelSuccessApplier::OwnedCoins() const {
+    const auto* coins = currencyProgressData->TryGetValue(CurrencyType::Soft);
+    return coins ? coins->Value() : 0;
+}
+
+}  // namespace Quarn::Pellando

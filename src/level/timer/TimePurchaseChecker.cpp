@@ -1,0 +1,19 @@
+#include "level/timer/TimePurchaseChecker.h"
+
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/WindowSignals.h"
+#include "level/loop/IPauseHandler.h"
+#include "level/timer/Timer.h"
+#include "ui/gui/windows/WindowShower.h"
+
+namespace Quarn::Pellando {
+
+void TimePurchaseChecker::Initialize() {
+    timeUp = timer->TimeUp.Subscribe(this, &TimePurchaseChecker::OnTimeUp);
+}
+
+void TimePurchaseChecker::OnTimeUp() {
+    pauseHandler->Pause();
+}
+
+}  // namespace Quarn::Pellando
