@@ -1,0 +1,197 @@
+#include "engine/host/Application.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/LevelSignals.h"
+#include "foundation/signals/SimulationSignals.h"
+#include "level/combo/ComboRewarder.h"
+#include "level/results/LevelSettingsConfig.h"
+#include "level/streak/StreakVictoryConfig.h"
+#include "tests/support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+
+namespace {
+
+class LevelJourneyTest : public Testing::Journey {
+protected:
+    /// Presses the pause window's "Restart" or "GoToMenu", and confirms once.
+    void GiveUp(const std::string& how) {
+        Tap("PauseGame");
+        Tap("PauseWindow." + how);
+        Tap("GameplayLeaveWindow.GoToMenu");
+    }
+
+    /// What the board reports when an automatic merge completes the level.
+    void MakeFinalUnit() {
+        game->Resolve<Engine::SignalBus>().Fire(
+            UnitsMergeSignal{.rankID = game->Resolve<LevelSettingsConfig>().finalUnitId, .fromAutoMerge = true});
+    }
+
+    std::size_t UnitCount() { return game->State()["units"].size(); }
+};
+
+TEST_F(LevelJourneyTest, AWinPaysForTheComboAndTheTimeLeftAndCostsNoLife) {
+    Start({.level = 4});
+    auto& settings = game->Resolve<LevelSettingsConfig>();
+    settings.fixedCoinReward = 20;
+    settings.rewardPerRemainedSecond = 2;
+    StartLevel();
+    game->Solve();
+    Await([&] { return Level() == 5; }, "the win");
+    const int combo = game->Resolve<ComboRewardStorage>().reward;
+    const int seconds = SecondsLeft();
+    EXPECT_GT(combo, 1);
+    EXPECT_FALSE(CanTap("PauseGame"));
+
+    Relaunch();
+    EXPECT_EQ(Coins(), 500 + 20 + combo + 2 * seconds);
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(LevelJourneyTest, TheStreakGrowsWithEachWinBringsTheShakerAndEndsWithARestart) {
+    Start({.level = 2});
+    for (const int streak : {0, 1, 2, 3, 4}) {
+        StartLevel();
+        WinLevel();
+        EXPECT_EQ(Streak(), streak + 1);
+    }
+    EXPECT_EQ(game->Resolve<StreakVictoryConfig>().mergePairCount, 3);
+
+    OpenBriefing();
+    EXPECT_TRUE(Shows("3/3"));
+    Tap("ShowStreakVictoryInfoWindow");
+    Tap("StreakVictoryInfoWindow.Play");
+    Tap("BriefingWindow.Play");
+    AwaitState("StreakVictoryGettingBonusState");
+    EXPECT_FALSE(CanTap("PauseGame"));
+    AwaitState("GamePlayingState");
+
+    GiveUp("Restart");
+    Tap("GameplayLeaveWindow.GoToMenu");
+    EXPECT_EQ(Streak(), 0);
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(LevelJourneyTest, ALevelWonByItsBonusNeverStartsItsTimer) {
+    Start({.level = 8, .streak = 1});
+    game->Resolve<LevelSettingsConfig>().betweenFinalMergeAndAnnouncerDelay = 20;
+    OpenBriefing();
+    Tap("BriefingWindow.Play");
+    AwaitState("StreakVictoryGettingBonusState");
+    const int seconds = SecondsLeft();
+    MakeFinalUnit();
+    MakeFinalUnit();
+    game->Wait(10);
+    EXPECT_EQ(SecondsLeft(), seconds);
+    EXPECT_EQ(Level(), 9);
+    EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(LevelJourneyTest, TimeUpHoldsTheGameAndALateMergeCannotUndoTheLoss) {
+    Start({.level = 8, .streak = 1});
+    StartLevel();
+    game->Wait(SecondsLeft() + 3);
+    EXPECT_EQ(game->State()["timeScale"], 0);
+    EXPECT_TRUE(Shows("00:00"));
+    EXPECT_EQ(Lives(), 5);
+
+    game->Resolve<Engine::SignalBus>().Fire(LevelSaveResultSignal{.isSuccess = false});
+    MakeFinalUnit();
+    game->Background(10);
+    Relaunch();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Level(), 8);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Streak(), 0);
+}
+
+TEST_F(LevelJourneyTest, APauseHoldsTheTimeAndThePileUntilThePlayerStays) {
+    Start({.level = 4});
+    StartLevel();
+    Tap("PauseGame");
+    const int seconds = SecondsLeft();
+    Tap("PauseWindow.GoToMenu");
+    game->Wait(5);
+    Tap("GameplayLeaveWindow.Cancel");
+    EXPECT_EQ(SecondsLeft(), seconds);
+
+    Tap("PauseWindow.Resume");
+    EXPECT_EQ(game->Solve(1), 1);
+    game->Wait(1);
+    EXPECT_LT(SecondsLeft(), seconds);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelJourneyTest, ARestartCostsOneLifeHoweverLongTheBriefingWaits) {
+    Start({.level = 4});
+    StartLevel();
+    game->Wait(1);
+    const std::size_t units = UnitCount();
+    game->Solve(2);
+    GiveUp("Restart");
+    EXPECT_FALSE(CanTap("BriefingWindow.Close"));
+
+    // Even if something lets the game go on behind the briefing.
+    game->Resolve<Engine::SignalBus>().Fire<ResumeGameSignal>();
+    game->Wait(SecondsLeft() + 2);
+    EXPECT_FALSE(HasWindow("TimePurchaseWindow"));
+
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    game->Wait(1);
+    EXPECT_EQ(UnitCount(), units);
+    EXPECT_TRUE(Shows("x0"));
+    EXPECT_EQ(game->Solve(1), 1);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Level(), 4);
+}
+
+TEST_F(LevelJourneyTest, LeavingWarnsOfTheStreakThenCostsItAndALife) {
+    Start({.level = 8, .streak = 2});
+    StartLevel();
+    GiveUp("GoToMenu");
+    EXPECT_EQ(GameState(), "GamePlayingState");
+
+    Tap("GameplayLeaveWindow.GoToMenu");
+    AwaitState("GameMetaIdleState");
+    EXPECT_FALSE(HasWindow("CoreGameHUD"));
+    EXPECT_EQ(UnitCount(), 0);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Coins(), 500);
+    OpenBriefing();
+    EXPECT_TRUE(Shows("0/3"));
+}
+
+TEST_F(LevelJourneyTest, TheBackgroundHoldsALifeUntilThePlayerReturns) {
+    Start({.level = 4, .lives = 3});
+    StartLevel();
+    const int seconds = SecondsLeft();
+    for (int trip = 0; trip < 2; ++trip) {
+        game->Resolve<Engine::Application>().SetPaused(true);
+        EXPECT_EQ(Lives(), 2);
+        game->Resolve<Engine::Application>().SetPaused(false);
+        game->Background(120);
+        EXPECT_EQ(Lives(), 3);
+    }
+    EXPECT_EQ(SecondsLeft(), seconds);
+    EXPECT_EQ(game->Solve(1), 1);
+
+    game->Resolve<Engine::Application>().SetPaused(true);
+    Relaunch();
+    EXPECT_EQ(Lives(), 2);
+}
+
+TEST_F(LevelJourneyTest, QuittingInALevelCostsALifeAndTheStreak) {
+    Start({.level = 8, .streak = 2});
+    StartLevel();
+    Relaunch();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Streak(), 0);
+}
+
+}  // namespace
+
+}  // namespace Quarn::Pellando

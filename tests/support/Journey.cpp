@@ -1,0 +1,157 @@
+#include "tests/support/Journey.h"
+
+#include "engine/inject/SignalBus.h"
+#include "engine/scene/Resources.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/tutorial/TutorialTypes.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Testing {
+
+using Engine::Json;
+
+namespace {
+
+constexpr double Patience = 30;        // seconds
+constexpr double GlanceSeconds = 0.1;  // between two looks at the screen
+
+std::ptrdiff_t ShippedLevelCount() {
+    return std::ranges::distance(
+        std::filesystem::directory_iterator(Engine::Resources::ShippedRoots().front() / "Data/Levels"));
+}
+
+Json StartProgress() {
+    return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / "Data/Profile/start_progress.json"));
+}
+
+}  // namespace
+
+void Journey::Start(const Player& player) {
+    Json progress = StartProgress();
+    progress["CurrencyProgressData"]["currencies"]["Soft"]["value"] = player.coins;
+    progress["ResourcesProgressData"]["resources"]["Star"]["value"] = player.stars;
+    progress["ResourcesProgressData"]["resources"]["Life"]["value"] = player.lives;
+    progress["LevelProgressData"]["currentLevel"]["value"] = player.level;
+    progress["LevelProgressData"]["visualLevel"]["value"] = player.level;
+    progress["LevelProgressData"]["lastLevelCount"]["value"] = ShippedLevelCount();  // or the level is set back
+    progress["LevelProgressData"]["victoryStreak"] = player.streak;
+    if (player.knowsTheGame) {
+        for (const auto& [type, name] : Engine::EnumMembers<Quarn::Pellando::TutorialTypes>) {
+            progress["TutorialProgressData"]["tutorialProgress"][name] = {{"WasComplete", true}, {"NeedToShow", false}};
+        }
+    }
+    options.startProgressFile = folder.Path() / "start_progress.json";
+    std::ofstream(options.startProgressFile) << progress;
+    Relaunch();
+}
+
+void Journey::Relaunch() {
+    TearDown();
+    game.reset();
+    game.emplace(options);
+
+    const auto isIn = [](std::string_view scene) { return Engine::Scenes::Current().Active().Name() == scene; };
+    const auto hasLoaded = [&] { return isIn("CoreGame") || isIn("TutorialGameplay"); };
+    Await([&] { return isIn("GDPR") || hasLoaded(); }, "the boot");
+    if (isIn("GDPR")) {
+        Tap("SignAgreement");
+    }
+    Await(hasLoaded, "the loading");
+    game->Wait(1);
+}
+
+std::optional<Engine::Vec2> Journey::FindButton(const std::string& name) {
+    std::optional<Engine::Vec2> found;
+    const Json state = game->State();
+    for (const Json& button : state["buttons"]) {
+        const auto text = [&](const char* key) {
+            return button[key].is_string() ? button[key].get<std::string>() : "";
+        };
+        if (name == text("action") || name == text("object") || name == text("owner") + "." + text("action")) {
+            found = Engine::Vec2(button["x"].get<float>(), button["y"].get<float>());
+        }
+    }
+    return found;
+}
+
+bool Journey::CanTap(const std::string& button) {
+    return FindButton(button).has_value();
+}
+
+void Journey::Tap(const std::string& button) {
+    Await([&] { return CanTap(button); }, "the button " + button);
+    game->Click(*FindButton(button));
+    game->Wait(0.4);  // windows have come and gone by then
+}
+
+void Journey::Await(const std::function<bool()>& condition, const std::string& what) {
+    for (double waited = 0; !condition(); waited += GlanceSeconds) {
+        if (waited > Patience) {
+            const Json state = game->State();
+            throw std::runtime_error("Waited in vain for " + what + ": " +
+                                     Json::array({state["gameState"], state["windows"], state["buttons"]}).dump());
+        }
+        game->Wait(GlanceSeconds);
+    }
+}
+
+void Journey::AwaitWindow(const std::string& name) {
+    const auto isOpened = [&](const Json& window) { return window["name"] == name && window["state"] == "Opened"; };
+    Await([&] { return std::ranges::any_of(Json(game->State()["windows"]), isOpened); }, name);
+}
+
+void Journey::AwaitState(const std::string& name) {
+    Await([&] { return GameState() == name; }, name);
+}
+
+bool Journey::HasWindow(const std::string& name) {
+    const Json windows = game->State()["windows"];
+    return std::ranges::any_of(windows, [&](const Json& window) { return window["name"] == name; });
+}
+
+bool Journey::Shows(const std::string& text) {
+    const Json texts = game->State()["texts"];
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string Journey::GameState() {
+    const Json state = game->State()["gameState"];
+    return state.is_string() ? state.get<std::string>() : "";
+}
+
+int Journey::SecondsLeft() {
+    return game->State()["timer"];
+}
+
+void Journey::OpenBriefing() {
+    AwaitState("GameMetaIdleState");
+    game->Resolve<Engine::SignalBus>().Fire<Quarn::Pellando::PreStartGameSignal>();
+    AwaitWindow("BriefingWindow");
+}
+
+void Journey::StartLevel() {
+    OpenBriefing();
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+}
+
+void Journey::WinLevel() {
+    game->Solve();
+    AwaitState("GameMetaIdleState");
+}
+
+int Journey::Stored(const std::string& pointer) {
+    return game->State()["progress"].at(Json::json_pointer(pointer));
+}
+
+void Journey::TearDown() {
+    if (game) {
+        EXPECT_THAT(game->Errors(), testing::IsEmpty());
+    }
+}
+
+}  // namespace Testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tests/playtest/Driver.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+/// Plays the real game by the pointer. A step that cannot be taken throws, and any logged error fails the test.
+class Journey : public testing::Test {
+protected:
+    /// Where a player stands at the first start. The rest is as shipped.
+    struct Player {
+        int level = 0;  // counted from 0
+        int coins = 500;
+        int stars = 0;
+        int lives = 5;
+        int streak = 0;
+        bool knowsTheGame = true;  // has been through every tutorial
+    };
+
+    /// Starts the game, consents, and waits for the first game scene.
+    void Start(const Player& player);
+
+    /// Quits, if the game is running, and starts it again on the same save folder.
+    void Relaunch();
+
+    /// Taps the topmost button with that action, "Owner.Action" or object name, once it can be reached.
+    void Tap(const std::string& button);
+    bool CanTap(const std::string& button);
+
+    /// Waits until the window has opened, or the core game is in the state.
+    void AwaitWindow(const std::string& name);
+    void AwaitState(const std::string& name);
+    void Await(const std::function<bool()>& condition, const std::string& what);
+
+    bool HasWindow(const std::string& name);
+    bool Shows(const std::string& text);
+    std::string GameState();
+    int SecondsLeft();
+
+    /// From the menu, through the briefing, until the player may drag.
+    void StartLevel();
+    void OpenBriefing();
+
+    /// Solves the running level and goes on to the menu.
+    void WinLevel();
+
+    /// The progress as last stored, by JSON pointer.
+    int Stored(const std::string& pointer);
+    int Coins() { return Stored("/CurrencyProgressData/currencies/Soft/value"); }
+    int Stars() { return Stored("/ResourcesProgressData/resources/Star/value"); }
+    int Lives() { return Stored("/ResourcesProgressData/resources/Life/value"); }
+    int Level() { return Stored("/LevelProgressData/currentLevel/value"); }
+    int Streak() { return Stored("/LevelProgressData/victoryStreak"); }
+
+    void TearDown() override;
+
+    TemporaryFolder folder;
+    Quarn::Pellando::GameOptions options{.runtime = TestSettings(folder.Path())};
+    std::optional<Quarn::Pellando::Driver> game;
+
+private:
+    std::optional<Engine::Vec2> FindButton(const std::string& name);
+};
+
+}  // namespace Testing
