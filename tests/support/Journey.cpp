@@ -52,6 +52,9 @@ void Journey::Start(const Player& player) {
 void Journey::Relaunch() {
     TearDown();
     game.reset();
+    if (const char* size = std::getenv("PELLANDO_SCREEN_SIZE")) {
+        std::sscanf(size, "%dx%d", &options.runtime.screenSize.x, &options.runtime.screenSize.y);
+    }
     game.emplace(options);
 
     const auto isIn = [](std::string_view scene) { return Engine::Scenes::Current().Active().Name() == scene; };
@@ -142,6 +145,12 @@ void Journey::StartLevel() {
 void Journey::WinLevel() {
     game->Solve();
     AwaitState("GameMetaIdleState");
+}
+
+void Journey::Picture(const std::string& name) {
+    if (const char* screens = std::getenv("PELLANDO_SCREENS")) {
+        game->Shot(std::filesystem::path(screens) / (name + ".png"));
+    }
 }
 
 int Journey::Stored(const std::string& pointer) {

@@ -47,6 +47,9 @@ protected:
     /// Solves the running level and goes on to the menu.
     void WinLevel();
 
+    /// Writes the screen as `<name>.png` when `scripts/screens` runs the journey; otherwise does nothing.
+    void Picture(const std::string& name);
+
     /// The progress as last stored, by JSON pointer.
     int Stored(const std::string& pointer);
     int Coins() { return Stored("/CurrencyProgressData/currencies/Soft/value"); }
