@@ -11,6 +11,15 @@ namespace {
 constexpr float StorageUpdateSeconds = 1;
 constexpr int DebugSendFrames = 10;
 
+// A failed post is repeated at once. Only when the collector stays down do the waits begin, and double.
+constexpr int PromptResends = 3;
+constexpr int MostDoublings = 6;
+
+float SecondsBeforeResend(int failuresInARow) {
+    const int doublings = failuresInARow - PromptResends;
+    return doublings > 0 ? static_cast<float>(1 << std::min(doublings, MostDoublings)) : 0;
+}
+
 /// The collector knows these three only.
 constexpr std::string_view GetPlatform() {
 #if defined(_WIN32)
@@ -168,14 +177,16 @@ void LumetsApiAdapter::SendRequest(const BatchPointer& batch, const std::string&
 }
 
 void LumetsApiAdapter::OnSendSuccess(const BatchPointer& batch) {
+    failuresInARow = 0;
     std::erase(statCache, batch);
     pool->Run([storage = statStorage, id = batch->id] { storage->Delete(id); }).Done();
 }
 
 void LumetsApiAdapter::OnSendFail(const BatchPointer& batch, const std::string& body) {
     if (application->IsOnline()) {
-        // Through the queue: a request layer that refuses at once would make a direct resend endless.
-        queueInvoker.ExecuteInUpdate([this, batch, body] { SendRequest(batch, body); });
+        Launch(Engine::After(Engine::RealSeconds(SecondsBeforeResend(++failuresInARow)), [this, batch, body] {
+            queueInvoker.ExecuteInUpdate([this, batch, body] { SendRequest(batch, body); });
+        }));
     } else {
         batch->status = Batch::Status::Failed;
     }

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<LumetResource> resource;
     std::shared_ptr<StatStorage> statStorage;  // shared with the pool's jobs, which may outlive the adapter
     QueueInvoker queueInvoker;
+    int failuresInARow = 0;
     Batch current;
     Batch memory;
     std::vector<BatchPointer> statCache;  // closed, and not yet taken by the collector
