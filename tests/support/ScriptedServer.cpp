@@ -35,6 +35,11 @@ void ScriptedServer::WillAnswer(Answer answer) {
     answers.push_back(std::move(answer));
 }
 
+void ScriptedServer::UsuallyAnswers(Answer answer) {
+    const std::scoped_lock lock(mutex);
+    usualAnswer = std::move(answer);
+}
+
 std::vector<ScriptedServer::Request> ScriptedServer::Received() {
     const std::scoped_lock lock(mutex);
     return received;
@@ -43,7 +48,7 @@ std::vector<ScriptedServer::Request> ScriptedServer::Received() {
 ScriptedServer::Answer ScriptedServer::Take(Request request) {
     std::unique_lock lock(mutex);
     received.push_back(std::move(request));
-    Answer answer;
+    Answer answer = usualAnswer;
     if (!answers.empty()) {
         answer = std::move(answers.front());
         answers.pop_front();

@@ -37,8 +37,9 @@ public:
 
     const std::string& Url() const { return url; }
 
-    /// Lines up the answer to one request. With none left, a request gets an empty 200.
+    /// Lines up the answer to one request. With none left, a request gets the usual one, at first an empty 200.
     void WillAnswer(Answer answer);
+    void UsuallyAnswers(Answer answer);
     std::vector<Request> Received();
 
 private:
@@ -47,6 +48,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any never;
     std::deque<Answer> answers;
+    Answer usualAnswer;
     std::vector<Request> received;
     std::string url;
     std::unique_ptr<httplib::Server> server;

@@ -1,0 +1,186 @@
+#include "engine/core/Files.h"
+#include "profile/commit/UserProfileDataSaver.h"
+#include "profile/commit/UserServerProfileData.h"
+#include "profile/counters/CurrencyProgressData.h"
+#include "tests/support/Journey.h"
+#include "tests/support/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarn::Pellando {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr double UntilUploaded = 8;  // seconds: a probe, a login and the debounce
+
+struct StartUpJourneyTest : Testing::Journey {
+    void Earn(int coins) {
+        auto& currencies = game->Resolve<CurrencyProgressData>();
+        currencies.AddValue(CurrencyType::Soft, coins);
+        game->Resolve<UserProfileDataSaver>().CommitChanges(currencies);
+    }
+
+    void Quit() {
+        TearDown();
+        game.reset();
+    }
+
+    /// What a start finds when the device has forgotten the profile.
+    int CoinsOnTheBackend() {
+        Quit();
+        fs::remove(profileFile);
+        Relaunch();
+        return Coins();
+    }
+
+    void RelaunchAfter(std::chrono::seconds away) {
+        options.runtime.simulatedStart = Engine::UtcNow() + away;
+        Relaunch();
+    }
+
+    /// Starts against a backend that is out of order, whose failures are logged as errors.
+    void ExpectStoredCoinsDespite(const std::string& backendUrl) {
+        Start({});
+        Earn(7);
+        options.backendUrl = backendUrl;
+        Relaunch();
+        EXPECT_EQ(GameState(), "GameMetaIdleState");
+        EXPECT_EQ(Coins(), 507);
+        game.reset();
+    }
+
+    const fs::path profileFile = folder.Path() / "profile/server/profile.data";
+};
+
+TEST_F(StartUpJourneyTest, AFirstStartRegistersAndItsProgressComesBackFromTheDeviceOrTheBackend) {
+    Start({});
+    const std::string id = game->Resolve<UserServerProfileData>().UserID();
+    EXPECT_EQ(game->Resolve<UserServerProfileData>().RegisterData().value().id, id);
+    Earn(7);
+    game->Wait(UntilUploaded);
+
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+    EXPECT_EQ(CoinsOnTheBackend(), 507);
+
+    Quit();
+    Engine::Files::Replace(profileFile, "rubbish");
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+    EXPECT_EQ(game->Resolve<UserServerProfileData>().UserID(), id);
+}
+
+TEST_F(StartUpJourneyTest, ChangesThatWereNeverSentSurviveEveryLogin) {
+    Start({});
+    Earn(1);
+    while (game->Resolve<UserServerProfileData>().Version() < 100) {  // changes land while uploads are in flight
+        Earn(0);
+        game->Step();
+    }
+    for (int expected = 502; expected < 505; ++expected) {
+        Earn(1);
+        Relaunch();
+        EXPECT_EQ(Coins(), expected);
+    }
+}
+
+TEST_F(StartUpJourneyTest, APlayerWhoBeganOfflineKeepsEverythingAtTheFirstLogin) {
+    options.runtime.offline = true;
+    Start({});
+    Earn(7);
+    options.runtime.offline = false;
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+    EXPECT_EQ(CoinsOnTheBackend(), 507);
+}
+
+TEST_F(StartUpJourneyTest, WhatWasPlayedOfflineIsUploadedWhenTheProbeFindsTheBackend) {
+    options.runtime.offline = true;
+    Start({});
+    for (const int expected : {507, 514}) {  // first without a profile on the backend, then with one
+        game->SetNetwork(false);
+        Earn(7);
+        game->Wait(UntilUploaded);
+        game->SetNetwork(true);
+        game->Wait(UntilUploaded);
+        options.runtime.offline = false;
+        EXPECT_EQ(CoinsOnTheBackend(), expected);
+    }
+}
+
+TEST_F(StartUpJourneyTest, LosingTheSandboxCostsNothing) {
+    Start({});
+    Earn(7);
+    game->Wait(UntilUploaded);
+    Quit();
+    fs::remove_all(folder.Path() / "sandbox");
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+}
+
+TEST_F(StartUpJourneyTest, AnAbsentBackendDoesNotKeepThePlayerOut) {
+    const std::string abandonedUrl = Testing::ScriptedServer().Url();
+    ExpectStoredCoinsDespite(abandonedUrl);
+}
+
+struct BrokenBackendJourneyTest : StartUpJourneyTest, testing::WithParamInterface<Testing::ScriptedServer::Answer> {};
+
+TEST_P(BrokenBackendJourneyTest, DoesNotKeepThePlayerOut) {
+    Testing::ScriptedServer backend;
+    backend.UsuallyAnswers(GetParam());
+    ExpectStoredCoinsDespite(backend.Url());
+}
+
+using Answer = Testing::ScriptedServer::Answer;
+INSTANTIATE_TEST_SUITE_P(, BrokenBackendJourneyTest,
+                         testing::Values(Answer{.hangs = true}, Answer{.status = 500}, Answer{"<html>\xff"},
+                                         Answer{"{}"}, Answer{"[null, 3]"}));
+
+TEST_F(StartUpJourneyTest, LivesComeBackWhilePlayingAcrossAPauseAndAcrossARestart) {
+    Start({.lives = 0});
+    game->Background(1790);
+    game->Wait(1);
+    EXPECT_EQ(Lives(), 0);
+    game->Wait(10);
+    EXPECT_EQ(Lives(), 1);
+
+    RelaunchAfter(4000s);
+    EXPECT_EQ(Lives(), 3);
+    game->Background(1410);  // with the 400 seconds left over, one more period
+    game->Wait(1);
+    EXPECT_EQ(Lives(), 4);
+
+    RelaunchAfter(240h);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(StartUpJourneyTest, TheGameStartsWithAnyOneFileTruncatedOrFullOfRubbish) {
+    Start({.lives = 3});
+    Earn(7);
+    game->Wait(UntilUploaded);
+    Quit();
+    const Testing::TemporaryFolder intact;
+    fs::copy(folder.Path(), intact.Path(), fs::copy_options::recursive);
+
+    for (const auto& entry : fs::recursive_directory_iterator(intact.Path())) {
+        const fs::path file = folder.Path() / entry.path().lexically_relative(intact.Path());
+        if (!entry.is_regular_file() || file == options.startProgressFile) {
+            continue;
+        }
+        const std::string content = Engine::Files::Read(entry.path());
+        for (const std::string& damage : {content.substr(0, content.size() / 2), std::string(300, '\x9c')}) {
+            SCOPED_TRACE(file);
+            fs::remove_all(folder.Path());
+            fs::copy(intact.Path(), folder.Path(), fs::copy_options::recursive);
+            Engine::Files::Replace(file, damage);
+            Relaunch();
+            EXPECT_EQ(Coins(), 507);
+            Quit();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando

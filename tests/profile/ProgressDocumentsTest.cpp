@@ -1,0 +1,76 @@
+#include "engine/core/JsonMapping.h"
+#include "profile/commit/UserServerProfileData.h"
+#include "profile/counters/CurrencyProgressData.h"
+#include "profile/progress/LevelProgressData.h"
+#include "tests/support/TestEngine.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+namespace {
+
+using Engine::Json;
+using Velto::Backend::ProfileServerData;
+
+TEST(ProgressDocuments, ALevelDocumentWritesItsStreakUnderBothKeysAndReadsTheLaterOne) {
+    const auto document = ProfileProgressData::FromJson(
+        Json::parse(R"({"Type": "LevelProgressData", "victoryStreak": 1, "VictoryStreak": 2})"));
+    EXPECT_EQ(*document->ToJson(), Json::parse(R"({
+        "Type": "LevelProgressData", "currentLevel": {"value": 0}, "visualLevel": {"value": 0},
+        "lastLevelCount": {"value": 1}, "victoryStreak": 2, "VictoryStreak": 2,
+        "victoryStreakLocked": true, "StreakVictoryLocked": true})"));
+}
+
+TEST(ProgressDocuments, OnlyWhatIsThereCanBeSpent) {
+    auto coins = Engine::FromJsonText<CurrencyProgressData>(R"({"currencies": {"Soft": {"value": 100}}})");
+    EXPECT_FALSE(coins.TrySubtractValue(CurrencyType::Hard, 0));
+    EXPECT_FALSE(coins.TrySubtractValue(CurrencyType::Soft, 101));
+    EXPECT_TRUE(coins.TrySubtractValue(CurrencyType::Soft, 100));
+    EXPECT_EQ(*coins.ToJson(),
+              Json::parse(R"({"Type": "CurrencyProgressData", "currencies": {"Soft": {"value": 0}}})"));
+}
+
+struct StoredProfileTest : testing::Test, Testing::TestEngine {
+    static ProfileServerData Profile(const std::string& id, int version, const std::string& owner) {
+        ProfileServerData profile;
+        profile.id = id;
+        profile.version = version;
+        profile.progress.Set("Owner", std::make_shared<Json>(owner));
+        return profile;
+    }
+
+    UserServerProfileData stored;
+};
+
+TEST_F(StoredProfileTest, ALoginKeepsTheNewerProgressAndAVersionThatWinsAgain) {
+    struct Case {
+        const char* storedId;
+        int storedVersion;
+        int backendVersion;
+        const char* winner;
+    };
+    const Case cases[] = {{"p", 7, 5, "device"},      {"p", 5, 5, "backend"},    {"p", 5, 7, "backend"},
+                          {"other", 9, 0, "backend"}, {"phone", 0, 0, "device"}, {"phone", 9, 1, "backend"}};
+    for (const auto& [storedId, storedVersion, backendVersion, winner] : cases) {
+        stored.SetProfile(Profile(storedId, storedVersion, "device"));
+        stored.SettleWith(Profile("p", backendVersion, "backend"), "phone");
+        EXPECT_EQ(*stored.Progress().Find("Owner"), winner);
+        EXPECT_EQ(stored.UserID(), "p");
+        EXPECT_EQ(stored.Version() > backendVersion, winner == std::string("device"));
+    }
+}
+
+TEST_F(StoredProfileTest, AnAnswerCoversOnlyTheChangesThatWereSent) {
+    const LevelProgressData level;
+    stored.SetProfile(Profile("p", 3, "device"));
+    const int sent = stored.ChangeCount();
+    stored.UpdateProgressData(std::array<const ProfileProgressData*, 1>{&level});
+    stored.AcknowledgeCommit(40, sent);
+    EXPECT_EQ(stored.Version(), 41);
+    stored.AcknowledgeCommit(41, stored.ChangeCount());
+    EXPECT_EQ(stored.Version(), 41);
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
