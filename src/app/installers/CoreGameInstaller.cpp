@@ -10,6 +10,7 @@
 #include "level/streak/Shaker.h"
 #include "level/streak/StreakVictorySaver.h"
 #include "level/timer/TimePurchaseChecker.h"
+#include "profile/commit/ProfileInfoInitializer.h"
 #include "simulation/SimulationSystems.h"
 #include "simulation/board/BoardMover.h"
 #include "simulation/spawn/SpawnRankDistibutor.h"
@@ -24,6 +25,7 @@ public:
         container.Bind<SpawnRankDistibutor>();
         container.Bind<BoardMover>();
         container.Bind<EntitiesDestroyer>();
+        container.Bind<ProfileInfoInitializer>();
         container.Bind<PlayAreaSetter>();
         container.Bind<GameplayAmbientSoundEventHandler>();
         container.Bind<CoreGamePreloader>();
