@@ -1,9 +1,9 @@
+#include "bench/BulletTimer.h"
 #include "level/input/InputDragConfig.h"
 #include "simulation/board/BoardAuthoring.h"
 #include "simulation/units/UnitComponents.h"
 #include "tests/support/BoardRig.h"
 
-#include <LinearMath/btQuickprof.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,32 +13,11 @@ namespace {
 
 using Engine::Vec3;
 using Testing::BoardRig;
-using Time = std::chrono::steady_clock;
+using Testing::BulletTimer;
+using Testing::Time;
 
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr int Frames = 1200;  // fixed, so that every run ends in the same state
-
-/// Adds up the time spent inside Bullet while it lives, through Bullet's profiling hooks.
-class BulletTimer {
-public:
-    BulletTimer() {
-        total = {};
-        btSetCustomEnterProfileZoneFunc([](const char*) { entered = depth++ == 0 ? Time::now() : entered; });
-        btSetCustomLeaveProfileZoneFunc([] { total += --depth == 0 ? Time::now() - entered : Time::duration(); });
-    }
-
-    ~BulletTimer() {
-        btSetCustomEnterProfileZoneFunc([](const char*) {});
-        btSetCustomLeaveProfileZoneFunc([] {});
-    }
-
-    Time::duration Total() const { return total; }
-
-private:
-    static inline int depth = 0;
-    static inline Time::time_point entered;
-    static inline Time::duration total;
-};
 
 /// Lays the pile out four times on a tray of twice the width and depth.
 void Quadruple(BoardRig& rig) {
