@@ -3,7 +3,6 @@
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/tutorial/TutorialTypes.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -41,7 +40,9 @@ void Journey::Start(const Player& player) {
     progress["LevelProgressData"]["victoryStreak"] = player.streak;
     if (player.knowsTheGame) {
         for (const auto& [type, name] : Engine::EnumMembers<Quarn::Pellando::TutorialTypes>) {
-            progress["TutorialProgressData"]["tutorialProgress"][name] = {{"WasComplete", true}, {"NeedToShow", false}};
+            const bool isSeen = std::ranges::count(player.unseen, type) == 0;
+            progress["TutorialProgressData"]["tutorialProgress"][name] = {{"WasComplete", isSeen},
+                                                                          {"NeedToShow", false}};
         }
     }
     options.startProgressFile = folder.Path() / "start_progress.json";
@@ -61,6 +62,7 @@ void Journey::Relaunch() {
     const auto hasLoaded = [&] { return isIn("CoreGame") || isIn("TutorialGameplay"); };
     Await([&] { return isIn("GDPR") || hasLoaded(); }, "the boot");
     if (isIn("GDPR")) {
+        Picture("consent");
         Tap("SignAgreement");
     }
     Await(hasLoaded, "the loading");

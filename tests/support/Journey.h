@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/tutorial/TutorialTypes.h"
 #include "tests/playtest/Driver.h"
 #include "tests/support/TestEngine.h"
 
@@ -17,7 +18,8 @@ protected:
         int stars = 0;
         int lives = 5;
         int streak = 0;
-        bool knowsTheGame = true;  // has been through every tutorial
+        bool knowsTheGame = true;                                 // has been through every tutorial...
+        std::vector<Quarn::Pellando::TutorialTypes> unseen = {};  // ...but these
     };
 
     /// Starts the game, consents, and waits for the first game scene.

@@ -40,6 +40,7 @@
 #include "profile/local/NotificationsLocalData.h"
 #include "simulation/DefaultWorld.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
+#include "ui/gui/windows/UserInterfaceConfig.h"
 
 namespace Quarn::Pellando {
 
@@ -85,7 +86,7 @@ private:
         container.Bind<LoadingRecorder>();
         container.Bind<RequestFailTryCounter>();
         container.Bind<UnhandledRejectionLogger>();
-        container.Bind<SceneSwitcher>(0.25f);
+        container.Bind<SceneSwitcher>(container.Resolve<Velto::GUI::UserInterfaceConfig>().FadeDuration());
         container.Bind<IsGameplayTutorialChecker>();
     }
 

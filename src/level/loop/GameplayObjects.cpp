@@ -3,6 +3,7 @@
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "level/loop/FinalUnitSystemEnablers.h"
 #include "level/results/LevelSuccessApplier.h"
+#include "level/tutorial/UiTutorialTimerToggler.h"
 
 namespace Quarn::Pellando {
 
@@ -26,6 +27,7 @@ void GameplayObjectsCreator::Create() {
     }
 
     levelFailApplierStorage->Save(levelFailApplierFactory->Create());
+    Register<UiTutorialTimerToggler>();
 }
 
 }  // namespace Quarn::Pellando

@@ -4,6 +4,8 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/drag/UnitSelectorSystem.h"
+#include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/tutorial/TutorialWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -23,6 +25,21 @@ void UnitSelectorSystemToggler::OnEnable() {
             Disable();
         }
     }));
+    if (windowsContainer) {
+        WatchTutorialWindow();
+    }
+}
+
+void UnitSelectorSystemToggler::WatchTutorialWindow() {
+    const auto switchFor = [this](Velto::GUI::WindowBase& window, bool value) {
+        if (dynamic_cast<TutorialWindow*>(&window)) {
+            SetGameplayInput(value);
+        }
+    };
+    KeepWhileEnabled(windowsContainer->OnWindowAdd.Subscribe(
+        [switchFor](Velto::GUI::WindowLayer, Velto::GUI::WindowBase& window) { switchFor(window, false); }));
+    KeepWhileEnabled(windowsContainer->OnWindowRemove.Subscribe(
+        [switchFor](Velto::GUI::WindowBase& window) { switchFor(window, true); }));
 }
 
 void UnitSelectorSystemToggler::SetInputBySignal(const UnitSelectionSetSignal& signal) {

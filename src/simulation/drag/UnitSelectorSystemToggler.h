@@ -4,6 +4,10 @@
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Component.h"
 
+namespace Velto::GUI {
+class WindowsContainer;
+}
+
 namespace Quarn::Pellando {
 
 struct UnitSelectionSetSignal;
@@ -17,10 +21,12 @@ public:
 
 private:
     void OnEnable() override;
+    void WatchTutorialWindow();
     void SetInputBySignal(const UnitSelectionSetSignal& signal);
 
     Engine::Injected<Engine::World> world;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::InjectedOptional<Velto::GUI::WindowsContainer> windowsContainer;  // a board can run without windows
 
     ENGINE_FIELDS(UnitSelectorSystemToggler, (Engine::Component));
 };

@@ -1,0 +1,32 @@
+#include "engine/scene/Installer.h"
+#include "engine/scene/Resources.h"
+#include "foundation/common/loading/LoadingStage.h"
+#include "level/tutorial/TutorialProvider.h"
+#include "level/tutorial/TutorialQueue.h"
+
+namespace Quarn::Pellando {
+
+/// Sets up the tutorials, one for each template in a folder, for the rest of the run.
+class TutorialLoadingStage : public Velto::Common::LoadingStage {
+public:
+    Engine::Routine Load() override {
+        Engine::Object& project = Engine::Scenes::Current().Project().Root();
+        auto& provider = project.CreateChild("TutorialProvider").AddComponent<TutorialProvider>();
+        for (const std::string& path : Engine::Resources::Current().List(prefabsPath)) {
+            auto& queue = Engine::Template(path).Instantiate<TutorialQueue>(provider.GetObject());
+            provider.AddQueue(queue);
+            Engine::BindComponent(project.Scope(), queue, queue.TutorialType());
+        }
+        provider.Refresh();
+        return {};
+    }
+
+private:
+    std::string prefabsPath = "Prefabs/Tutorial";
+
+    ENGINE_FIELDS(TutorialLoadingStage, (), prefabsPath);
+};
+
+ENGINE_REGISTER(Velto::Common::LoadingStage, TutorialLoadingStage);
+
+}  // namespace Quarn::Pellando
