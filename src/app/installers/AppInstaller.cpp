@@ -17,6 +17,7 @@
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
+#include "level/boosters/BoosterCounter.h"
 #include "level/combo/ComboCounter.h"
 #include "level/combo/ComboRewarder.h"
 #include "level/loop/CanPlayChecker.h"
@@ -102,6 +103,7 @@ private:
         container.BindAlias<ITimeDecrementor, Timer>();
         container.Bind<RemainedTimeRewarder>();
         container.Bind<FirstLevelResultStorage>();
+        container.Bind<BoosterCounter>();
         container.Bind<ComboBridge>();
         container.Bind<ComboRewardStorage>();
         container.Bind<ComboCounter>();

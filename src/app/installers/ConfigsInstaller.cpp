@@ -3,16 +3,21 @@
 #include "foundation/common/configs/AppConfig.h"
 #include "foundation/common/configs/SpriteConfig.h"
 #include "foundation/scenes/SceneManagementConfig.h"
+#include "level/boosters/BoosterButtonHintAnimation.h"
 #include "level/boosters/BoostersConfig.h"
+#include "level/boosters/BoostersLockConfig.h"
+#include "level/boosters/GameHelpersShopConfig.h"
 #include "level/combo/ComboConfig.h"
 #include "level/input/InputDragConfig.h"
 #include "level/input/SwipeConfig.h"
 #include "level/preboosters/PreboostersConfig.h"
 #include "level/results/LevelSettingsConfig.h"
 #include "level/streak/StreakVictoryConfig.h"
+#include "level/timer/TimePurchaseConfig.h"
 #include "profile/lives/LivesConfig.h"
 #include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
+#include "ui/views/IconsByCurrencyTypeConfig.h"
 
 namespace Quarn::Pellando {
 
@@ -26,12 +31,17 @@ public:
         BindConfig<SwipeConfig>(container);
         BindConfig<InputDragConfig>(container);
         BindConfig<BoostersConfig>(container);
+        BindConfig<BoostersLockConfig>(container);
+        BindConfig<BoosterHintConfig>(container);
+        BindConfig<GameHelpersShopConfig>(container);
+        BindConfig<TimePurchaseConfig>(container);
         BindConfig<PreboostersConfig>(container);
         BindConfig<ComboConfig>(container);
         BindConfig<LevelSettingsConfig>(container);
         BindConfig<StreakVictoryConfig>(container);
         BindConfig<BoardConfig>(container);
         BindConfig<UnitBodyConfig>(container);
+        BindConfig<IconsByCurrencyTypeConfig>(container);
         BindConfig<LivesConfig>(container);
         BindConfig<SceneManagementConfig>(container);
     }

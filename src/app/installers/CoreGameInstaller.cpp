@@ -1,12 +1,19 @@
 #include "app/scenes/CoreGamePreloader.h"
 #include "device/sound/loops/LoopHandlers.h"
 #include "engine/scene/Installer.h"
+#include "level/boosters/BoosterActivator.h"
+#include "level/boosters/FreezeTimeBooster.h"
 #include "level/input/MoveInputStateMachine.h"
 #include "level/input/PlayAreaSetter.h"
 #include "level/loop/GameStateMachine.h"
 #include "level/loop/GameplayObjects.h"
 #include "level/loop/GroundFallSoundPlayer.h"
 #include "level/loop/LevelAttempt.h"
+#include "level/preboosters/ChosenPreboostersStorage.h"
+#include "level/preboosters/MagnetApplyingChecker.h"
+#include "level/preboosters/PreboosterApplyingChecker.h"
+#include "level/preboosters/PreboosterApplyingScheduler.h"
+#include "level/preboosters/PreboosterUserQuantitySpender.h"
 #include "level/streak/Shaker.h"
 #include "level/streak/StreakVictorySaver.h"
 #include "level/timer/TimePurchaseChecker.h"
@@ -34,6 +41,7 @@ public:
 
         BindSimulationSystems(container);
         BindLevelLoop(container);
+        BindGameHelpers(container);
     }
 
 private:
@@ -49,6 +57,17 @@ private:
         container.Bind<LevelFailApplier::Factory>();
         container.Bind<Shaker::Factory>();
         container.Bind<GameStateMachine::Factory>();
+    }
+
+    static void BindGameHelpers(Engine::Container& container) {
+        container.Bind<BoosterActivator>();
+        container.Bind<FreezeTimeBooster>();
+        container.Bind<PreboosterApplyingChecker>();
+        container.Bind<MagnetApplyingChecker>();
+        container.Bind<ChosenPreboostersStorageCreator>();
+        container.Bind<PreboosterUserQuantitySpender>();
+        container.Bind<ChosenPreboostersStorage::Factory>();
+        container.Bind<PreboosterApplyingScheduler::Factory>();
     }
 
     ENGINE_FIELDS(CoreGameInstaller, (Engine::Installer));

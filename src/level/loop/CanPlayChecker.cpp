@@ -3,6 +3,7 @@
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 #include "ui/windows/briefing/StreakVictoryInfoWindow.h"
+#include "ui/windows/levelshop/GainLivesWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -16,22 +17,17 @@ bool CanPlayChecker::Check(std::function<void()> onSuccess) {
         return true;
     }
 
-    SetAside<BriefingWindow>();
-    SetAside<StreakVictoryInfoWindow>();
+    if (auto* livesWindow = windowShower->Show<GainLivesWindow>(WindowLayer::Foreground)) {
+        livesWindow->Init(/*showBuyOption=*/true, /*useNoMoreLivesTitle=*/true, std::move(onSuccess));
+    }
+    windowShower->SetAside<BriefingWindow>(WindowLayer::Foreground);
+    windowShower->SetAside<StreakVictoryInfoWindow>(WindowLayer::Foreground);
     return false;
 }
 
 bool CanPlayChecker::HasLife() const {
     const auto* lives = valueProvider ? valueProvider->TryProvideValue(ResourceType::Life) : nullptr;
     return !lives || lives->Value() > 0;
-}
-
-template <class Window>
-void CanPlayChecker::SetAside() {
-    if (Window* window = windowsContainer->TryGetWindow<Window>()) {
-        windowsContainer->OnCurrentWindowClose([this] { windowShower->Show<Window>(WindowLayer::Foreground); });
-        window->Close();
-    }
 }
 
 }  // namespace Quarn::Pellando

@@ -6,7 +6,6 @@
 
 namespace Velto::GUI {
 class WindowShower;
-class WindowsContainer;
 }  // namespace Velto::GUI
 
 namespace Quarn::Pellando {
@@ -21,13 +20,8 @@ public:
 private:
     bool HasLife() const;
 
-    /// Closes the window, if it is open, until the lives window has closed.
-    template <class Window>
-    void SetAside();
-
     Engine::InjectedOptional<ICounterProvider<ResourceType>> valueProvider;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
-    Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
 };
 
 }  // namespace Quarn::Pellando

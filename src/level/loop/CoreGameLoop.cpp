@@ -5,18 +5,18 @@
 #include "level/loop/CanPlayChecker.h"
 #include "level/loop/IPauseHandler.h"
 #include "level/loop/LevelAttempt.h"
+#include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
 #include "level/loop/states/GameMetaIdleState.h"
 #include "level/loop/states/GamePlayingState.h"
+#include "level/preboosters/ChosenPreboostersStorage.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 
 namespace Quarn::Pellando {
-
-class GameApplyPreboostersState;
 
 using Velto::GUI::WindowLayer;
 
@@ -41,6 +41,7 @@ void CoreGameLoop::OnEnable() {
     KeepWhileEnabled(bus.Subscribe<UserTryRestartSignal>(this, &CoreGameLoop::OnUserTryRestart));
     KeepWhileEnabled(
         bus.Subscribe<LevelRestartSignal>([this] { canPlayChecker->Check(Guard([this] { SpawnNewLevel(); })); }));
+    KeepWhileEnabled(bus.Subscribe<LevelManualRestartSignal>([this] { chosenPreboostersStorageCreator->Create(); }));
     KeepWhileEnabled(bus.Subscribe<GoToTheNextLevelSignal>(this, &CoreGameLoop::SpawnNewLevel));
     KeepWhileEnabled(bus.Subscribe<GoToMetaSignal>(this, &CoreGameLoop::GoToMeta));
 }
@@ -52,6 +53,7 @@ void CoreGameLoop::OnDestroy() {
 
 void CoreGameLoop::OnPreStartGame() {
     windowShower->Show<BriefingWindow>(WindowLayer::Foreground);
+    chosenPreboostersStorageCreator->Create();
 }
 
 void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {

@@ -10,6 +10,7 @@ class WindowShower;
 namespace Quarn::Pellando {
 
 class CanPlayChecker;
+class ChosenPreboostersStorageCreator;
 class IPauseHandler;
 class LevelProgressData;
 class UserProfileDataSaver;
@@ -47,6 +48,7 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<CanPlayChecker> canPlayChecker;
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
+    Engine::Injected<ChosenPreboostersStorageCreator> chosenPreboostersStorageCreator;
     std::unique_ptr<GameStateMachine> gameStateMachine;
     Engine::RunningRoutine transition;
 

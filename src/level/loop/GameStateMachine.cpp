@@ -1,23 +1,34 @@
 #include "level/loop/GameStateMachine.h"
 
+#include "foundation/signals/BoosterSignals.h"
 #include "level/loop/LevelAttempt.h"
+#include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
 #include "level/loop/states/GameMetaIdleState.h"
 #include "level/loop/states/GamePlayingState.h"
 #include "level/loop/states/StreakVictoryGettingBonusState.h"
+#include "level/preboosters/ChosenPreboostersStorage.h"
+#include "level/preboosters/PreboosterUserQuantitySpender.h"
 
 namespace Quarn::Pellando {
 
 void GameStateMachine::Initialize() {
     const auto add = [this]<class... States>() { (AddState<States>(container->Create<States>(*this)), ...); };
     add.operator()<GameIdleState, GameLevelClearState, GameLevelSpawnState, StreakVictoryGettingBonusState,
-                   GamePlayingState, GameMetaIdleState>();
+                   GameApplyPreboostersState, GamePlayingState, GameMetaIdleState>();
     StateMachine::Initialize(*TryGetState<GameIdleState>());
 }
 
 void GameStateMachine::ApplyPreboostersOrPlay() {
-    SetState<GamePlayingState>();
+    // A level that the shaker has won keeps the player's pre-boosters unspent.
+    if (!levelAttempt->IsOver() &&
+        preboosterUserQuantitySpender->CheckActivateAtLeastOne(chosenPreboostersStorageCreator->Chosen())) {
+        signalBus->Fire<PreboostersStartApplyingSignal>();
+        SetState<GameApplyPreboostersState>();
+    } else {
+        SetState<GamePlayingState>();
+    }
 }
 
 }  // namespace Quarn::Pellando

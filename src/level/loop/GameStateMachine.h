@@ -9,7 +9,9 @@ class SignalBus;
 
 namespace Quarn::Pellando {
 
+class ChosenPreboostersStorageCreator;
 class LevelAttempt;
+class PreboosterUserQuantitySpender;
 
 /// The phases of the core-game scene: the menu, then a level from its spawn through its bonuses and play to its clear.
 class GameStateMachine : public Velto::Common::TypedStateMachine {
@@ -26,6 +28,8 @@ private:
     Engine::Injected<Engine::Container> container;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<LevelAttempt> levelAttempt;
+    Engine::Injected<ChosenPreboostersStorageCreator> chosenPreboostersStorageCreator;
+    Engine::Injected<PreboosterUserQuantitySpender> preboosterUserQuantitySpender;
 };
 
 }  // namespace Quarn::Pellando

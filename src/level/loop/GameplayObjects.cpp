@@ -1,6 +1,8 @@
 #include "level/loop/GameplayObjects.h"
 
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
+#include "level/boosters/AutoMergeActivator.h"
+#include "level/boosters/HintActivator.h"
 #include "level/loop/FinalUnitSystemEnablers.h"
 #include "level/results/LevelSuccessApplier.h"
 #include "level/tutorial/UiTutorialTimerToggler.h"
@@ -19,6 +21,8 @@ void GameplayObjectsCreator::Register() {
 }
 
 void GameplayObjectsCreator::Create() {
+    Register<HintActivator>();
+    Register<AutoMergeActivator>();
     Register<LevelSuccessApplier>();
     Register<FinalUnitDestroySystemEnabler>();
     Register<FinalUnitStartMoveSystemEnabler>();

@@ -5,6 +5,7 @@
 #include "level/loop/IPauseHandler.h"
 #include "level/timer/Timer.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/levelshop/TimePurchaseWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -13,6 +14,7 @@ void TimePurchaseChecker::Initialize() {
 }
 
 void TimePurchaseChecker::OnTimeUp() {
+    signalBus->Fire(WindowOpenedSignal{windowShower->Show<TimePurchaseWindow>(Velto::GUI::WindowLayer::Foreground)});
     pauseHandler->Pause();
 }
 

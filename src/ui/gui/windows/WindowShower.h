@@ -32,6 +32,15 @@ public:
         return window != nullptr;
     }
 
+    /// Closes a window, if it is open, and shows it again when the window that was shown last has closed.
+    template <std::derived_from<WindowBase> T>
+    void SetAside(WindowLayer windowLayer) {
+        if (T* window = windowsContainer->TryGetWindow<T>()) {
+            windowsContainer->OnCurrentWindowClose([this, windowLayer] { Show<T>(windowLayer); });
+            window->Close();
+        }
+    }
+
     /// Only unregisters the window. To close one, call its own `Close`.
     void Close(WindowBase& window) { windowsContainer->Remove(window); }
     void CloseAll();

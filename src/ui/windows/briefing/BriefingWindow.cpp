@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "level/loop/CanPlayChecker.h"
 #include "level/loop/IPauseHandler.h"
@@ -10,6 +9,7 @@
 #include "level/streak/StreakViews.h"
 #include "profile/progress/LevelProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/views/PreboosterUseToggler.h"
 #include "ui/windows/briefing/StreakVictoryInfoWindow.h"
 #include "ui/windows/level/CoreGameHUD.h"
 
@@ -29,7 +29,9 @@ void BriefingWindow::Show() {
 
 void BriefingWindow::Play() {
     // Without a life the start waits for the lives window and outlives this one, so it holds only lasting services.
-    canPlayChecker->Check([&bus = *signalBus, &pause = *pauseHandler, &shower = *windowShower, &menu = *menuChecker] {
+    canPlayChecker->Check([&bus = *signalBus, &pause = *pauseHandler, &shower = *windowShower, &menu = *menuChecker,
+                           announceChoice = preboosterChoice->Announcer()] {
+        announceChoice();
         pause.Resume();
         shower.Show<CoreGameHUD>(WindowLayer::Main);
         if (menu.InMenu()) {
@@ -41,11 +43,13 @@ void BriefingWindow::Play() {
     });
 }
 
+void BriefingWindow::SelectPrebooster(GameHelper type) {
+    preboosterChoice->Select(type);
+}
+
 void BriefingWindow::ShowStreakVictoryInfoWindow() {
     windowShower->Show<StreakVictoryInfoWindow>(WindowLayer::Foreground);
-    windowsContainer->OnCurrentWindowClose(
-        [&shower = *windowShower] { shower.Show<BriefingWindow>(WindowLayer::Foreground); });
-    Close();
+    windowShower->SetAside<BriefingWindow>(WindowLayer::Foreground);
 }
 
 }  // namespace Quarn::Pellando

@@ -14,6 +14,7 @@ class CanPlayChecker;
 class IPauseHandler;
 class LevelProgressData;
 class MenuChecker;
+class PreboosterChoice;
 class StreakVictoryHandler;
 
 /// Offers a level: its number, the victory streak and the choice of pre-boosters.
@@ -22,6 +23,7 @@ public:
     void Show() override;
 
     void Play();
+    void SelectPrebooster(GameHelper type);
     void ShowStreakVictoryInfoWindow();
 
 private:
@@ -35,9 +37,10 @@ private:
     std::string levelTextFormat = "Level {0}";
     Engine::Handle<Engine::Object> cancelButton;
     Engine::Handle<StreakVictoryHandler> streakVictory;
+    Engine::Handle<PreboosterChoice> preboosterChoice;
 
     ENGINE_FIELDS(BriefingWindow, (Velto::GUI::WindowBase), levelText, levelTextFormat, cancelButton, streakVictory,
-                  Play, ShowStreakVictoryInfoWindow);
+                  preboosterChoice, Play, ShowStreakVictoryInfoWindow);
 };
 
 }  // namespace Quarn::Pellando

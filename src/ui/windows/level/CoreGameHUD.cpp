@@ -5,6 +5,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "ui/windows/levelshop/TimePurchaseWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -26,7 +27,11 @@ void CoreGameHUD::OnEnable() {
     KeepWhileEnabled(bus.Subscribe<LevelSpawnBeginSignal>([this] { pauseButton->SetActive(true); }));
 }
 
-void CoreGameHUD::SetComboShownBeside(const Engine::Handle<WindowBase>&, bool) {}
+void CoreGameHUD::SetComboShownBeside(const Engine::Handle<WindowBase>& window, bool shown) {
+    if (dynamic_cast<const ExtraTimeWindow*>(window.Get())) {
+        comboCounter->SetActive(shown);
+    }
+}
 
 void CoreGameHUD::PauseGame() {
     windowShower->Show<PauseWindow>(Velto::GUI::WindowLayer::Foreground);

@@ -1,0 +1,32 @@
+#include "level/boosters/BoosterActivator.h"
+
+#include "foundation/signals/BoosterSignals.h"
+#include "level/boosters/GameHelpersShopConfig.h"
+#include "level/loop/LevelAttempt.h"
+#include "profile/commit/UserProfileDataSaver.h"
+#include "profile/counters/GameHelpersProgressData.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/levelshop/BuyGameHelpersWindow.h"
+
+namespace Quarn::Pellando {
+
+void BoosterActivator::Initialize() {
+    requests = signalBus->Subscribe(this, &BoosterActivator::OnTryActivateBooster);
+}
+
+void BoosterActivator::OnTryActivateBooster(const TryActivateBoosterSignal& request) {
+    const GameHelper booster = request.boosterType;
+    if (levelAttempt->IsOver() || (booster & GameHelper::Booster) != booster) {
+        return;
+    }
+    if (gameHelpersProgressData->TrySubtractValue(booster, 1)) {
+        userProfileDataSaver->CommitChanges(*gameHelpersProgressData);
+        signalBus->Fire(BoosterActivatedSignal{booster});
+    } else if (const ShopItemConfig* pack = gameHelpersShopConfig->TryGet(booster)) {
+        if (auto* shop = windowShower->Show<BuyGameHelpersWindow>(Velto::GUI::WindowLayer::Foreground)) {
+            shop->Init(booster, *pack, /*withPause=*/true);
+        }
+    }
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "profile/counters/GameHelper.h"
+
+#include <map>
+
+/// The numbers by which the economy files and the analytics name the goods.
+namespace Quarn::Pellando::InAppItemId {
+
+inline constexpr int LIFE = 100000;
+inline constexpr int MONEY = 100001;
+inline constexpr int TIME = 100002;
+inline constexpr int LAMP = 300001;
+inline constexpr int ICE = 300002;
+inline constexpr int HINT = 300003;
+inline constexpr int MAGNET = 400001;
+inline constexpr int TIMER = 400002;
+inline constexpr int NOADS = 500001;
+
+// The ranges leave room for more helpers than there are.
+constexpr bool IsBooster(int id) {
+    return id >= 300001 && id <= 399999;
+}
+
+constexpr bool IsPreooster(int id) {
+    return id >= 400001 && id <= 499999;
+}
+
+inline const std::map<int, GameHelper> GameHelperIdMap = {{LAMP, GameHelper::PairAutoMerge},
+                                                          {ICE, GameHelper::Freeze},
+                                                          {HINT, GameHelper::Hint},
+                                                          {MAGNET, GameHelper::Magnet},
+                                                          {TIMER, GameHelper::AddTime}};
+
+inline const std::map<GameHelper, int> GameHelperIdByType = [] {
+    std::map<GameHelper, int> ids;
+    for (const auto& [id, helper] : GameHelperIdMap) {
+        ids[helper] = id;
+    }
+    return ids;
+}();
+
+}  // namespace Quarn::Pellando::InAppItemId

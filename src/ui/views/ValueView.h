@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "profile/counters/CurrencyType.h"
+#include "profile/counters/GameHelper.h"
+#include "profile/counters/IValueProvider.h"
+#include "profile/counters/ResourceType.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Velto::GUI {
+class HitAnimator;
+}
+
+namespace Quarn::Pellando {
+
+/// Shows one of the player's counters, and takes a punch when it rises.
+template <class Key>
+class ValueView : public Engine::Component {
+protected:
+    virtual void OnPropertyChange(int from, int to);
+
+    Engine::Handle<Engine::Text> currencyValueText;
+
+private:
+    void OnEnable() override;
+
+    Engine::Injected<ICounterProvider<Key>> valueProvider;
+    Key valueType{};
+    Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;  // optional
+
+    ENGINE_FIELDS(ValueView, (Engine::Component), valueType, currencyValueText, hitAnimator);
+};
+
+/// The coins.
+class CurrencyValueView : public ValueView<CurrencyType> {
+    ENGINE_FIELDS(CurrencyValueView, (ValueView<CurrencyType>));
+};
+
+/// The stars or the lives.
+class ResourceValueView : public ValueView<ResourceType> {
+    ENGINE_FIELDS(ResourceValueView, (ValueView<ResourceType>));
+};
+
+/// The stock of a helper, or a plus when there is none.
+class GameHelperValueView : public ValueView<GameHelper> {
+    void OnPropertyChange(int from, int to) override;
+
+    Engine::Handle<Engine::Object> plusIcon;
+
+    ENGINE_FIELDS(GameHelperValueView, (ValueView<GameHelper>), plusIcon);
+};
+
+}  // namespace Quarn::Pellando
