@@ -1,4 +1,6 @@
-#include "engine/core/Describe.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +22,17 @@ protected:
 
     bool IsDue(TutorialTypes type) { return Flag(type, "NeedToShow") && !Flag(type, "WasComplete"); }
     bool IsDone(TutorialTypes type) { return Flag(type, "WasComplete") && !Flag(type, "NeedToShow"); }
+
+    /// The spotlight is on, and leaves nothing to press but one button; this presses it.
+    void Follow(const std::string& picture) {
+        AwaitWindow("TutorialWindow");
+        Await([&] { return !game->State()["buttons"].empty(); }, "the lifted button");
+        Picture("tutorial_" + picture);
+        const Json buttons = game->State()["buttons"];
+        ASSERT_EQ(buttons.size(), 1u) << buttons;
+        game->Click({buttons[0]["x"].get<float>(), buttons[0]["y"].get<float>()});
+        game->Wait(0.5);
+    }
 
     /// Where the units are on the screen, in spawn order.
     std::vector<Vec2> Units() {
@@ -43,6 +56,22 @@ protected:
         game->Wait(1);
     }
 };
+
+TEST_F(TutorialJourneyTest, BothDocumentsCanBeReadBeforeConsenting) {
+    game.emplace(options);
+    game->Wait(2 * Driver::FrameSeconds);
+    Picture("loading");
+    Await([&] { return CanTap("SignAgreement"); }, "the consent screen");
+    std::set<std::string> opened;
+    const auto listening = game->Resolve<Engine::Application>().UrlRequested.Subscribe([&](const std::string& url) { opened.insert(url); });
+
+    const Engine::Box terms = Engine::RectTransform::Of(*Engine::Scenes::Current().Active().Root().Find("Terms")).ScreenBounds();
+    for (const float height : {0.25f, 0.5f, 0.75f}) {
+        game->Click(Driver::Flip(terms.PointAt({0.45f, height})));
+    }
+    EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("privacy"), testing::EndsWith("terms")));
+    EXPECT_EQ(game->State()["scene"], "GDPR");
+}
 
 TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAgainUntilItIsWon) {
     Start({.knowsTheGame = false});
@@ -68,6 +97,21 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
     Relaunch();
     EXPECT_EQ(game->State()["scene"], "TutorialGameplay");
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(TutorialJourneyTest, TheStreakIsExplainedOnceWhenItUnlocks) {
+    Start({.level = 2, .unseen = {TutorialTypes::StreakVictory}});
+    OpenBriefing();
+    AwaitWindow("TutorialWindow");
+
+    Relaunch();
+    OpenBriefing();
+    Follow("streak");
+    AwaitWindow("StreakVictoryInfoWindow");
+    EXPECT_TRUE(IsDone(TutorialTypes::StreakVictory));
+
+    Relaunch();
+    StartLevel();
 }
 
 }  // namespace
