@@ -1,10 +1,14 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scenes.h"
+#include "level/boosters/BoostersLockConfig.h"
+#include "level/tutorial/BoosterTutorialMap.h"
 #include "tests/support/Journey.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace Quarn::Pellando {
 
@@ -45,6 +49,11 @@ protected:
         return points;
     }
 
+    bool IsDragging() {
+        const Json units = game->State()["units"];
+        return std::ranges::any_of(units, [](const Json& unit) { return unit["dragged"] == true; });
+    }
+
     void Drag(Vec2 from, Vec2 to) {
         constexpr int Frames = 40;
         game->Press(from);
@@ -63,9 +72,11 @@ TEST_F(TutorialJourneyTest, BothDocumentsCanBeReadBeforeConsenting) {
     Picture("loading");
     Await([&] { return CanTap("SignAgreement"); }, "the consent screen");
     std::set<std::string> opened;
-    const auto listening = game->Resolve<Engine::Application>().UrlRequested.Subscribe([&](const std::string& url) { opened.insert(url); });
+    const auto listening = game->Resolve<Engine::Application>().UrlRequested.Subscribe(
+        [&](const std::string& url) { opened.insert(url); });
 
-    const Engine::Box terms = Engine::RectTransform::Of(*Engine::Scenes::Current().Active().Root().Find("Terms")).ScreenBounds();
+    const Engine::Box terms =
+        Engine::RectTransform::Of(*Engine::Scenes::Current().Active().Root().Find("Terms")).ScreenBounds();
     for (const float height : {0.25f, 0.5f, 0.75f}) {
         game->Click(Driver::Flip(terms.PointAt({0.45f, height})));
     }
@@ -87,7 +98,7 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
 
     game->Press(units[2]);
     game->Wait(0.2);
-    EXPECT_THAT(game->State()["units"].dump(), testing::Not(testing::HasSubstr("\"dragged\":true")));
+    EXPECT_FALSE(IsDragging());
     game->Release();
     game->Wait(0.2);
     Picture("tutorial_goal");
@@ -113,6 +124,61 @@ TEST_F(TutorialJourneyTest, TheStreakIsExplainedOnceWhenItUnlocks) {
     Relaunch();
     StartLevel();
 }
+
+/// Has just won the level before the one that unlocks a helper.
+class HelperTutorialJourneyTest : public TutorialJourneyTest, public testing::WithParamInterface<GameHelper> {
+protected:
+    void SetUp() override {
+        Start({.level = BoostersLockConfig().GetUnlockLevel(helper) - 2, .unseen = {tutorial}});
+        StartLevel();
+        EXPECT_FALSE(IsDue(tutorial));
+        WinLevel();
+        EXPECT_TRUE(IsDue(tutorial));
+    }
+
+    int Stock() { return Stored("/GameHelpersProgressData/gameHelpers/" + name + "/value"); }
+
+    GameHelper helper = GetParam();
+    std::string name = Engine::EnumName(helper);
+    TutorialTypes tutorial = BoosterTutorialMap::GetTutorial(helper);
+};
+
+using BoosterTutorialJourneyTest = HelperTutorialJourneyTest;
+using PreboosterTutorialJourneyTest = HelperTutorialJourneyTest;
+
+TEST_P(BoosterTutorialJourneyTest, HoldsTheLevelUntilTheBoosterIsTried) {
+    StartLevel();
+    AwaitWindow("TutorialWindow");
+    const int seconds = SecondsLeft();
+    game->Press(Units().back());
+    game->Wait(3);
+    EXPECT_FALSE(IsDragging());
+    game->Release();
+    EXPECT_EQ(SecondsLeft(), seconds);
+
+    Follow(name);
+    EXPECT_TRUE(IsDone(tutorial));
+    EXPECT_EQ(Stock(), 2);
+    game->Wait(2);
+    EXPECT_EQ(SecondsLeft() == seconds, helper == GameHelper::Freeze);
+    WinLevel();
+    EXPECT_TRUE(IsDone(tutorial));
+}
+
+TEST_P(PreboosterTutorialJourneyTest, HasItChosenForTheLevel) {
+    OpenBriefing();
+    Follow(name);
+    EXPECT_TRUE(IsDone(tutorial));
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(Stock(), 2);
+}
+
+const auto HelperName = [](const auto& test) { return Engine::EnumName(test.param); };
+INSTANTIATE_TEST_SUITE_P(, BoosterTutorialJourneyTest,
+                         testing::Values(GameHelper::PairAutoMerge, GameHelper::Hint, GameHelper::Freeze), HelperName);
+INSTANTIATE_TEST_SUITE_P(, PreboosterTutorialJourneyTest, testing::Values(GameHelper::AddTime, GameHelper::Magnet),
+                         HelperName);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Installer.h"
 #include "engine/scene/Resources.h"
 #include "foundation/common/loading/LoadingStage.h"
+#include "level/tutorial/TutorialLevelDataChecker.h"
 #include "level/tutorial/TutorialProvider.h"
 #include "level/tutorial/TutorialQueue.h"
 
@@ -12,6 +13,7 @@ public:
     Engine::Routine Load() override {
         Engine::Object& project = Engine::Scenes::Current().Project().Root();
         auto& provider = project.CreateChild("TutorialProvider").AddComponent<TutorialProvider>();
+        project.CreateChild("LevelDataChecker").AddComponent<TutorialLevelDataChecker>();
         for (const std::string& path : Engine::Resources::Current().List(prefabsPath)) {
             auto& queue = Engine::Template(path).Instantiate<TutorialQueue>(provider.GetObject());
             provider.AddQueue(queue);

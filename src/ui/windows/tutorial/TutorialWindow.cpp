@@ -108,8 +108,12 @@ void TutorialWindow::ReturnTarget() {
         return;
     }
     if (target) {
-        target->GetObject().SetParent(*place->Parent(), true);
-        target->GetObject().SetSiblingIndex(place->SiblingIndex());
+        // Its own pose, not the one on the screen: what it belongs to may be in the middle of a pulse.
+        Object& button = target->GetObject();
+        button.SetParent(*place->Parent(), true);
+        button.SetLocalPosition(place->LocalPosition());
+        button.SetLocalScale(place->LocalScale());
+        button.SetSiblingIndex(place->SiblingIndex());
     }
     place->SetActive(false);
     place->Destroy();
