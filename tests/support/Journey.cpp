@@ -1,8 +1,6 @@
 #include "tests/support/Journey.h"
 
-#include "engine/inject/SignalBus.h"
 #include "engine/scene/Resources.h"
-#include "foundation/signals/LevelSignals.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -134,7 +132,7 @@ int Journey::SecondsLeft() {
 
 void Journey::OpenBriefing() {
     AwaitState("GameMetaIdleState");
-    game->Resolve<Engine::SignalBus>().Fire<Quarn::Pellando::PreStartGameSignal>();
+    Tap("MainMenuWindow.Play");
     AwaitWindow("BriefingWindow");
 }
 

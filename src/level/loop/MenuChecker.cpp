@@ -1,13 +1,12 @@
 #include "level/loop/MenuChecker.h"
 
 #include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/menu/MainMenuWindow.h"
 
 namespace Quarn::Pellando {
 
 bool MenuChecker::InMenu() const {
-    return std::ranges::any_of(windowsContainer->Windows(), [](const Velto::GUI::WindowBase* window) {
-        return window->GetObject().Name() == "MainMenuWindow";
-    });
+    return windowsContainer->Contains<MainMenuWindow>();
 }
 
 }  // namespace Quarn::Pellando

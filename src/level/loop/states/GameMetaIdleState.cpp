@@ -4,10 +4,19 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/IPauseHandler.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/flying/MovingObjectsWindow.h"
+#include "ui/windows/locations/LocationsWindow.h"
+#include "ui/windows/menu/MainMenuWindow.h"
 
 namespace Quarn::Pellando {
 
 void GameMetaIdleState::Enter() {
+    using Velto::GUI::WindowLayer;
+    if (auto* locations = windowShower->Show<LocationsWindow>(WindowLayer::Main)) {
+        locations->LoadCurrentLocation();
+    }
+    windowShower->Show<MainMenuWindow>(WindowLayer::Main);
+    windowShower->Show<MovingObjectsWindow>(WindowLayer::Effects);
     signalBus->Fire(OnWindowShowSignal{"main_menu", "trigger"});
     updateAvailabilityReactor->Check();
     pauseHandler->Resume();

@@ -1,0 +1,35 @@
+#include "ui/windows/locations/ProgressBar.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/motion/Tween.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quarn::Pellando {
+
+ENGINE_COMPONENT(ProgressBar);
+
+float ProgressBar::Progress() const {
+    return slider->Value();
+}
+
+void ProgressBar::SetProgress(float value, std::function<void()> callback) {
+    constexpr float Duration = 1;  // seconds
+    glide = Run(Engine::Tweens::Property(*this, &ProgressBar::Progress, &ProgressBar::SetProgressImmediate, value, Duration)
+                    .Eased(Engine::Ease::Linear)
+                    .Unscaled()
+                    .OnComplete(std::move(callback)));
+}
+
+void ProgressBar::SetProgressImmediate(float value) {
+    slider->SetValue(value);
+    UpdateText();
+}
+
+void ProgressBar::UpdateText() {
+    text->SetText(fmt::format("{}%", std::lround(Progress() * 100)));
+}
+
+}  // namespace Quarn::Pellando

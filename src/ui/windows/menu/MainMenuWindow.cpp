@@ -1,0 +1,85 @@
+#include "ui/windows/menu/MainMenuWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/LevelSignals.h"
+#include "foundation/signals/LocationSignals.h"
+#include "foundation/signals/WindowSignals.h"
+#include "level/presentation/effects/ParticleContainer.h"
+#include "level/presentation/effects/ParticleFactory.h"
+#include "ui/gui/animation/HitAnimator.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/animation/MainMenuWindowAnimator.h"
+#include "ui/windows/locations/LocationFinishWindows.h"
+#include "ui/windows/locations/LocationsWindow.h"
+#include "ui/windows/locations/TasksWindow.h"
+#include "ui/windows/menu/CommonHUDWindow.h"
+#include "ui/windows/menu/EarnStarsWindow.h"
+
+namespace Quarn::Pellando {
+
+using Velto::GUI::WindowLayer;
+using Velto::GUI::WindowState;
+
+ENGINE_COMPONENT(MainMenuWindow);
+
+template <class Window>
+void MainMenuWindow::Open(const char* reportedName, const char* source) {
+    windowShower->Show<Window>(WindowLayer::Foreground);
+    signalBus->Fire(OnWindowShowSignal{reportedName, source});
+}
+
+void MainMenuWindow::OnEnable() {
+    const auto close = [this] { Close(); };
+    KeepWhileEnabled(signalBus->Subscribe<PlayButtonSignal>(close));
+    KeepWhileEnabled(signalBus->Subscribe<BuildAllLocationItemsSignal>(close));
+    KeepWhileEnabled(signalBus->Subscribe<UnlockItemSignal>(close));
+    KeepWhileEnabled(StateChanged.Subscribe([this](WindowState state) {
+        if (state == WindowState::Closed) {
+            signalBus->Fire<CloseMainMenuWindowSignal>();
+        }
+    }));
+}
+
+std::shared_ptr<Velto::GUI::IWindowAnimator> MainMenuWindow::GetWindowAnimator() {
+    return Engine::Share(RequireComponent<MainMenuWindowAnimator>());
+}
+
+void MainMenuWindow::Show() {
+    WindowBase::Show();
+    windowShower->Show<CommonHUDWindow>(WindowLayer::Foreground);
+}
+
+void MainMenuWindow::Close() {
+    WindowBase::Close();
+    windowShower->Close<CommonHUDWindow>();
+}
+
+void MainMenuWindow::Play() {
+    signalBus->Fire<PreStartGameSignal>();
+}
+
+void MainMenuWindow::ShowTasksWindow() {
+    const auto* locations = windowsContainer->TryGetWindow<LocationsWindow>();
+    if (!locations) {
+        Engine::Log::Error("Can't get LocationsWindow");
+    } else if (locations->IsContentFinished()) {
+        Open<ContentFinishWindow>("ContentFinishWindow", "main_menu");
+    } else {
+        Open<TasksWindow>("Tasks", "main_menu");
+    }
+}
+
+void MainMenuWindow::ShowEarnStarsWindow() {
+    Open<EarnStarsWindow>("EarnStars", "main_menu");
+}
+
+void MainMenuWindow::HitPlayButton(std::function<void()> callback) {
+    hitAnimator->Animate(std::move(callback));
+}
+
+void MainMenuWindow::CreateNewLocationEffect() {
+    particleFactory->Create(ParticleType::NewLocation).InitAndPlay(GetObject());
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/gui/windows/WindowBase.h"
+
+namespace Engine {
+class SignalBus;
+}
+
+namespace Velto::GUI {
+class HitAnimator;
+}
+
+namespace Quarn::Pellando {
+
+class ParticleFactory;
+
+/// The buttons over the location. It brings the counters with it, and leads a finished location through its chest.
+class MainMenuWindow : public Velto::GUI::WindowBase {
+public:
+    void Show() override;
+    void Close() override;
+
+    void Play();
+    void ShowTasksWindow();
+    void ShowEarnStarsWindow();
+
+    Engine::RectTransform& PlayButton() const { return *playButton; }
+    void HitPlayButton(std::function<void()> callback);
+    void CreateNewLocationEffect();
+
+private:
+    void OnEnable() override;
+    std::shared_ptr<Velto::GUI::IWindowAnimator> GetWindowAnimator() override;
+
+    template <class Window>
+    void Open(const char* reportedName, const char* source);
+
+    Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<ParticleFactory> particleFactory;
+    Engine::Handle<Engine::RectTransform> playButton;
+    Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;
+
+    ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, Play, ShowTasksWindow,
+                  ShowEarnStarsWindow);
+};
+
+}  // namespace Quarn::Pellando
