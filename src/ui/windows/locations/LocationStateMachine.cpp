@@ -34,7 +34,7 @@ protected:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
-    Engine::Injected<ExtendedSoundPlayer> soundPlayer;
+    Engine::Injected<ExtendedSoundPlayer> soundPlayer{"Multiple"};
 };
 
 /// Brings the menu back, and with it the task list if that was the last item.
@@ -161,8 +161,8 @@ private:
 
 void LocationStateMachine::Initialize(const LocationInput& input) {
     const auto add = [&]<class... States>() { (AddState<States>(container->Create<States>(*this, input)), ...); };
-    add.operator()<IdleLocationState, CloseTaskWindowLocationState, CloseMenuWindowLocationState,
-                   OpenItemLocationState, ShowMenuWindowLocationState>();
+    add.operator()<IdleLocationState, CloseTaskWindowLocationState, CloseMenuWindowLocationState, OpenItemLocationState,
+                   ShowMenuWindowLocationState>();
     StateMachine::Initialize(*TryGetState<IdleLocationState>());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Describe.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/inject/Factory.h"

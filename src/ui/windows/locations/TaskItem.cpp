@@ -1,7 +1,7 @@
 #include "ui/windows/locations/TaskItem.h"
 
 #include "device/sound/players/ExtendedSoundPlayer.h"
-#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/SkeletonGraphic.h"
 #include "engine/canvas/Text.h"
@@ -63,11 +63,10 @@ void TaskItem::Ready() {
 }
 
 void TaskItem::Show() {
-    animationSequence =
-        Run(Tweens::Sequence()
-                .AppendInterval(ShowDelay)
-                .Append(Tweens::Scale(GetObject(), Engine::Vec3(1), ShowDuration).Eased(Ease::OutExpo))
-                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutCubic)));
+    animationSequence = Run(Tweens::Sequence()
+                                .AppendInterval(ShowDelay)
+                                .Append(Tweens::Scale(GetObject(), Engine::Vec3(1), ShowDuration).Eased(Ease::OutCubic))
+                                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutCubic)));
 }
 
 void TaskItem::MarkAsBuiltAndHide(std::function<void()> callback) {
@@ -79,13 +78,13 @@ void TaskItem::MarkAsBuiltAndHide(std::function<void()> callback) {
 
     RectTransform& rect = RectTransform::Of(GetObject());
     const Engine::Vec2 folded(rect.Size().x, 0);
-    animationSequence = Run(
-        Tweens::Sequence()
-            .AppendInterval(CheckDelay + std::max(ShortestCheck, check ? check->duration : 0.0f))
-            .Append(Fade(*canvasGroup, 0, FadeDuration).Eased(Ease::OutExpo))
-            .Append(Tweens::Property(rect, &RectTransform::Size, &RectTransform::SetSize, folded, FoldDuration)
-                        .Eased(Ease::OutBack))
-            .OnComplete(std::move(callback)));
+    animationSequence =
+        Run(Tweens::Sequence()
+                .AppendInterval(CheckDelay + std::max(ShortestCheck, check ? check->duration : 0.0f))
+                .Append(Fade(*canvasGroup, 0, FadeDuration).Eased(Ease::OutCubic))
+                .Append(Tweens::Property(rect, &RectTransform::Size, &RectTransform::SetSize, folded, FoldDuration)
+                            .Eased(Ease::OutBack))
+                .OnComplete(std::move(callback)));
 }
 
 void TaskItem::HitButton(std::function<void()> callback) {

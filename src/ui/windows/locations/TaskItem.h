@@ -10,12 +10,12 @@ class Image;
 class SignalBus;
 class SkeletonGraphic;
 class Text;
-}
+}  // namespace Engine
 
 namespace Velto::GUI {
 class HitAnimator;
 class WindowShower;
-}
+}  // namespace Velto::GUI
 
 namespace Quarn::Pellando {
 
@@ -42,7 +42,7 @@ private:
     Engine::Injected<ResourcesProgressData> resourcesProgressData;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
-    Engine::Injected<ExtendedSoundPlayer> soundPlayer;
+    Engine::Injected<ExtendedSoundPlayer> soundPlayer{"Multiple"};
     Engine::Handle<Engine::Image> icon;
     Engine::Handle<Engine::Text> description;
     Engine::Handle<Engine::Text> priceLabel;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
+#include "engine/scene/Installer.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
