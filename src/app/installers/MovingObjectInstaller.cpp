@@ -1,9 +1,12 @@
 #include "engine/scene/Installer.h"
 #include "level/presentation/flying/MovingObjectSpawner.h"
+#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/RewardObjectsStorage.h"
+#include "ui/windows/flying/FlyAnimators.h"
 
 namespace Quarn::Pellando {
 
-/// Binds a filled pool for each kind of flying icon, under its `MovingObjectType`.
+/// Binds a filled pool for each kind of flying icon, under its `MovingObjectType`, and what flies them.
 class MovingObjectInstaller : public Engine::Installer {
 public:
     void InstallBindings(Engine::Container& container) override {
@@ -11,6 +14,11 @@ public:
             container.BindWithId<MovingObjectPool>(type, prefab, Engine::EnumName(type), initialSize).Eager();
         }
         container.Bind<MovingObjectSpawner>();
+        container.Bind<CoinFlyAnimator>();
+        container.Bind<StarFlyAnimator>();
+        container.Bind<HeartFlyAnimator>();
+        container.Bind<GameRewardsToAnimateAtMenu>();
+        container.Bind<RewardObjectsStorage>();
     }
 
 private:

@@ -32,11 +32,9 @@ private:
     static void BindCounters(Engine::Container& container) {
         container.Bind<CompositeValueProvider>()
             .As<ICounterProvider<CurrencyType>, ICounterProvider<ResourceType>, ICounterProvider<GameHelper>>();
-        container.Bind<CoinIncreaser>();
-        container.Bind<CoinIncrementor>();
-        container.Bind<CoinDecreaser>();
-        container.Bind<StarIncrementor>();
-        container.Bind<StarDecreaser>();
+        container.Bind<CounterLag>();
+        container.Bind<ShownCoins>();
+        container.Bind<ShownStars>();
     }
 
     static void BindLives(Engine::Container& container) {

@@ -3,6 +3,7 @@
 #include "foundation/signals/EconomySignals.h"
 #include "level/combo/ComboRewarder.h"
 #include "level/results/RemainedTimeRewarder.h"
+#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"
@@ -32,6 +33,10 @@ void LevelSuccessApplier::OnLevelSaveResult(const LevelSaveResultSignal& result)
     signalBus->Fire(CurrencyActivitySignal{
         .id = CoinsItemId, .key = "level", .productId = {}, .from = coinsBefore, .to = OwnedCoins()});
     userProfileDataSaver->CommitChanges(*currencyProgressData, *resourcesProgressData);
+
+    gameRewardsToAnimateAtMenu->SetRewardType(RewardEventType::Level);
+    gameRewardsToAnimateAtMenu->AddReward(CurrencyType::Soft, coins);
+    gameRewardsToAnimateAtMenu->AddReward(ResourceType::Star, stars);
 }
 
 int LevelSuccessApplier::EarnedCoins() const {

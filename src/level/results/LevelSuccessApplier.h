@@ -6,6 +6,7 @@
 namespace Quarn::Pellando {
 
 class CurrencyProgressData;
+class GameRewardsToAnimateAtMenu;
 class RemainedTimeRewarder;
 class ResourcesProgressData;
 class UserProfileDataSaver;
@@ -29,6 +30,7 @@ private:
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
     Engine::Injected<ComboRewardStorage> comboRewardStorage;
     Engine::Injected<RemainedTimeRewarder> remainedTimeRewarder;
+    Engine::Injected<GameRewardsToAnimateAtMenu> gameRewardsToAnimateAtMenu;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Subscription results;
 };

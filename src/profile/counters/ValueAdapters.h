@@ -1,52 +1,37 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "profile/counters/CurrencyProgressData.h"
-#include "profile/counters/ResourcesProgressData.h"
+#include "profile/counters/CounterLag.h"
 #include "profile/counters/ValueInterfaces.h"
+
+#include <algorithm>
 
 namespace Quarn::Pellando {
 
-// Coins and stars as the fly-in animations change them. None of these commits.
-
-class CoinIncreaser : public IValueIncreaser {
+/// A number on the screen as a fly-in changes it. It never rises above the player's counter, which it leaves alone.
+template <Velto::Common::ObservablePropertyInt CounterLag::*Lag>
+class ShownValue : public IValueIncreaser, public IValueIncrementor, public IValueDecreaser {
 public:
-    void Add(int delta) override { currency->AddValue(CurrencyType::Soft, delta); }
+    void Add(int delta) override { Trail().SetValue(std::max(0, Trail().Value() - delta)); }
+    void Increment() override { Add(1); }
+    bool Subtract(int delta) override {
+        Add(-delta);
+        return true;
+    }
+    void CatchUp() { Trail().SetValue(0); }
 
 private:
-    Engine::InjectedLate<CurrencyProgressData> currency;
+    Velto::Common::ObservablePropertyInt& Trail() const { return (*counterLag).*Lag; }
+
+    Engine::Injected<CounterLag> counterLag;
 };
 
-class CoinIncrementor : public IValueIncrementor {
-public:
-    void Increment() override { currency->AddValue(CurrencyType::Soft, 1); }
+using ShownCoins = ShownValue<&CounterLag::coins>;
+using ShownStars = ShownValue<&CounterLag::stars>;
 
-private:
-    Engine::InjectedLate<CurrencyProgressData> currency;
-};
-
-class CoinDecreaser : public IValueDecreaser {
-public:
-    bool Subtract(int delta) override { return currency->TrySubtractValue(CurrencyType::Soft, delta); }
-
-private:
-    Engine::InjectedLate<CurrencyProgressData> currency;
-};
-
-class StarIncrementor : public IValueIncrementor {
-public:
-    void Increment() override { resources->AddValue(ResourceType::Star, 1); }
-
-private:
-    Engine::InjectedLate<ResourcesProgressData> resources;
-};
-
-class StarDecreaser : public IValueDecreaser {
-public:
-    bool Subtract(int delta) override { return resources->TrySubtractValue(ResourceType::Star, delta); }
-
-private:
-    Engine::InjectedLate<ResourcesProgressData> resources;
-};
+using CoinIncreaser = ShownCoins;
+using CoinDecreaser = ShownCoins;
+using StarIncrementor = ShownStars;
+using StarDecreaser = ShownStars;
 
 }  // namespace Quarn::Pellando

@@ -7,10 +7,25 @@ namespace Quarn::Pellando {
 
 template <class Key>
 void ValueView<Key>::OnEnable() {
-    if (auto* counter = valueProvider->TryProvideValue(valueType)) {
-        KeepWhileEnabled(counter->AddListener(this, &ValueView::OnPropertyChange));
-        OnPropertyChange(0, counter->Value());
+    auto* counter = valueProvider->TryProvideValue(valueType);
+    if (!counter) {
+        return;
     }
+    KeepWhileEnabled(counter->AddListener([this](int, int to) { Show(to, lag); }));
+    auto* trail = counterLag->Of(valueType);
+    if (trail) {
+        KeepWhileEnabled(trail->AddListener([this](int, int to) { Show(owned, to); }));
+    }
+    owned = lag = 0;
+    Show(counter->Value(), trail ? trail->Value() : 0);
+}
+
+template <class Key>
+void ValueView<Key>::Show(int newOwned, int newLag) {
+    const int from = std::max(0, owned - lag);
+    owned = newOwned;
+    lag = newLag;
+    OnPropertyChange(from, std::max(0, owned - lag));
 }
 
 template <class Key>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "profile/counters/CounterLag.h"
 #include "profile/counters/CurrencyType.h"
 #include "profile/counters/GameHelper.h"
 #include "profile/counters/IValueProvider.h"
@@ -16,7 +17,8 @@ class HitAnimator;
 
 namespace Quarn::Pellando {
 
-/// Shows one of the player's counters, and takes a punch when it rises.
+/// Shows one of the player's counters, and takes a punch when it rises. Rewards that are still flying to it are
+/// left out.
 template <class Key>
 class ValueView : public Engine::Component {
 protected:
@@ -26,10 +28,14 @@ protected:
 
 private:
     void OnEnable() override;
+    void Show(int newOwned, int newLag);
 
     Engine::Injected<ICounterProvider<Key>> valueProvider;
+    Engine::Injected<CounterLag> counterLag;
     Key valueType{};
     Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;  // optional
+    int owned = 0;
+    int lag = 0;
 
     ENGINE_FIELDS(ValueView, (Engine::Component), valueType, currencyValueText, hitAnimator);
 };

@@ -3,6 +3,7 @@
 #include "level/loop/IPauseHandler.h"
 #include "ui/debug/CheatViews.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/views/SettingsPanel.h"
 #include "ui/windows/level/LeaveWindows.h"
 
 namespace Quarn::Pellando {
@@ -17,6 +18,7 @@ void PauseWindow::Show() {
 }
 
 void PauseWindow::Close() {
+    settingsPanel->SaveSettings();
     WindowBase::Close();
 }
 

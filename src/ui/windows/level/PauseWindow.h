@@ -5,6 +5,7 @@
 namespace Quarn::Pellando {
 
 class IPauseHandler;
+class SettingsPanel;
 
 /// Holds the level, and offers the settings and the ways out. Only `Resume` lets the game go on.
 class PauseWindow : public Velto::GUI::WindowBase {
@@ -21,8 +22,9 @@ private:
     void AskToLeave(bool isRestart);
 
     Engine::Injected<IPauseHandler> pauseHandler;
+    Engine::Handle<SettingsPanel> settingsPanel;
 
-    ENGINE_FIELDS(PauseWindow, (Velto::GUI::WindowBase), Resume, Restart, GoToMenu, ShowCheatsWindow);
+    ENGINE_FIELDS(PauseWindow, (Velto::GUI::WindowBase), settingsPanel, Resume, Restart, GoToMenu, ShowCheatsWindow);
 };
 
 }  // namespace Quarn::Pellando
