@@ -36,6 +36,9 @@ void Journey::Start(const Player& player) {
     progress["LevelProgressData"]["visualLevel"]["value"] = player.level;
     progress["LevelProgressData"]["lastLevelCount"]["value"] = ShippedLevelCount();  // or the level is set back
     progress["LevelProgressData"]["victoryStreak"] = player.streak;
+    for (Json& stock : progress["GameHelpersProgressData"]["gameHelpers"]) {
+        stock["value"] = player.helpers;
+    }
     if (player.knowsTheGame) {
         for (const auto& [type, name] : Engine::EnumMembers<Quarn::Pellando::TutorialTypes>) {
             const bool isSeen = std::ranges::count(player.unseen, type) == 0;

@@ -18,6 +18,7 @@ protected:
         int stars = 0;
         int lives = 5;
         int streak = 0;
+        int helpers = 3;                                          // of each kind
         bool knowsTheGame = true;                                 // has been through every tutorial...
         std::vector<Quarn::Pellando::TutorialTypes> unseen = {};  // ...but these
     };
@@ -58,6 +59,7 @@ protected:
     int Stars() { return Stored("/ResourcesProgressData/resources/Star/value"); }
     int Lives() { return Stored("/ResourcesProgressData/resources/Life/value"); }
     int Level() { return Stored("/LevelProgressData/currentLevel/value"); }
+    int Helpers(const std::string& kind) { return Stored("/GameHelpersProgressData/gameHelpers/" + kind + "/value"); }
     int Streak() { return Stored("/LevelProgressData/victoryStreak"); }
 
     void TearDown() override;

@@ -7,6 +7,8 @@
 
 namespace Quarn::Pellando {
 
+ENGINE_COMPONENT(CoinPurchaseWindow);
+
 void CoinPurchaseWindow::ShowBank() {}
 
 bool CoinPurchaseWindow::TryPay(const Price& price, int itemId, std::string source) {

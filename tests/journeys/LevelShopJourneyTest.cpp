@@ -1,0 +1,114 @@
+#include "tests/support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+
+namespace {
+
+class LevelShopJourneyTest : public Testing::Journey {
+protected:
+    void RunOutOfTime() {
+        StartLevel();
+        game->Wait(SecondsLeft());
+        AwaitWindow("TimePurchaseWindow");
+    }
+
+    bool IsPaused() { return game->State()["timeScale"] == 0; }
+};
+
+TEST_F(LevelShopJourneyTest, TimeBoughtWithTheLastCoinsWinsTheLevel) {
+    Start({.level = 1, .coins = 100});
+    RunOutOfTime();
+    Picture("time_purchase");
+    EXPECT_TRUE(Shows("+60s"));
+    Tap("BuyExtraTime");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(SecondsLeft(), 60);
+    WinLevel();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelShopJourneyTest, AStreakGetsALastOfferBeforeItIsLost) {
+    Start({.level = 5, .streak = 1});
+    RunOutOfTime();
+    Tap("CancelPurchase");
+    Picture("streak_lose");
+    EXPECT_TRUE(IsPaused());
+    Tap("StreakVictoryLoseWindow.BuyExtraTime");
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(Streak(), 1);
+
+    game->Wait(60);
+    Tap("CancelPurchase");
+    Tap("StreakVictoryLoseWindow.Cancel");
+    EXPECT_EQ(Streak(), 0);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(LevelShopJourneyTest, LivesBoughtAfterTheLastOneIsLostLetThePlayerTryAgain) {
+    Start({.level = 1, .lives = 1});
+    StartLevel();
+    Tap("PauseGame");
+    Tap("PauseWindow.Restart");
+    Tap("GameplayLeaveWindow.GoToMenu");
+    AwaitWindow("GainLivesWindow");
+    Picture("gain_lives");
+    EXPECT_TRUE(Shows("No lives left!"));
+    EXPECT_EQ(Lives(), 0);
+
+    Tap("BuyHealth");
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Coins(), 300);
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(game->Solve(1), 1);
+}
+
+TEST_F(LevelShopJourneyTest, LivesBoughtFromTheBriefingStartTheLevelWithItsPrebooster) {
+    Start({.level = 9, .lives = 0});
+    OpenBriefing();
+    Tap("AddTime");
+    Tap("BriefingWindow.Play");
+    game->Wait(1);
+    Tap("BuyHealth");
+    AwaitState("GamePlayingState");
+    EXPECT_FALSE(HasWindow("BriefingWindow"));
+    EXPECT_EQ(Helpers("AddTime"), 2);
+}
+
+TEST_F(LevelShopJourneyTest, ABoosterPackIsBoughtInAPauseAndUsedByTheNextTap) {
+    Start({.level = 25, .helpers = 0});
+    StartLevel();
+    Tap("Freeze");
+    Picture("buy_helper");
+    EXPECT_TRUE(IsPaused());
+    Tap("CloseWrapper");
+    EXPECT_FALSE(IsPaused());
+
+    Tap("Freeze");
+    Tap("BuyShopItem");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Coins(), 350);
+    EXPECT_EQ(Helpers("Freeze"), 3);
+    Tap("Freeze");
+    EXPECT_EQ(Helpers("Freeze"), 2);
+}
+
+TEST_F(LevelShopJourneyTest, APreboosterBoughtFromTheBriefingComesBackSelected) {
+    Start({.level = 25, .helpers = 0});
+    OpenBriefing();
+    Tap("Magnet");
+    EXPECT_FALSE(HasWindow("BriefingWindow"));
+    Tap("BuyShopItem");
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(Coins(), 260);
+    EXPECT_EQ(Helpers("Magnet"), 2);
+}
+
+}  // namespace
+
+}  // namespace Quarn::Pellando
