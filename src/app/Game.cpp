@@ -8,6 +8,7 @@
 #include "sandbox/device/SandboxPlatformServices.h"
 #include "sandbox/services/SandboxAttribution.h"
 #include "sandbox/services/SandboxSocial.h"
+#include "sandbox/store/SandboxBilling.h"
 
 namespace Quarn::Pellando {
 namespace {
@@ -22,7 +23,9 @@ void BindOutsideWorld(Engine::Container& services) {
     const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {
         return Engine::ToUnixSeconds(clock.UtcNow());
     };
-    services.Bind<Sandbox::Backend>(Engine::SaveFolder::Current().Path() / "sandbox", now);
+    const std::filesystem::path sandboxFolder = Engine::SaveFolder::Current().Path() / "sandbox";
+    services.Bind<Sandbox::Backend>(sandboxFolder, now);
+    services.Bind<Sandbox::SandboxBilling>(sandboxFolder / "store.json").As<Engine::IStore>();
     services.Start();
 }
 

@@ -14,6 +14,10 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/streak/StreakVictoryConfig.h"
 #include "level/timer/TimePurchaseConfig.h"
+#include "meta/bank/BankConfig.h"
+#include "meta/bank/GameHelpersIconsConfig.h"
+#include "meta/economy/InAppBundleConfig.h"
+#include "meta/offers/OfferSkins.h"
 #include "profile/lives/LivesConfig.h"
 #include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
@@ -27,6 +31,12 @@ public:
     void InstallBindings(Engine::Container& container) override {
         BindConfig<Velto::Common::AppConfig>(container);
         BindConfig<Velto::Common::SpriteConfig>(container);
+
+        BindConfig<BankConfig>(container);
+        BindConfig<GameHelpersIconsConfig>(container);
+        BindConfig<InAppBundleConfig>(container);
+        BindConfig<OfferSkinConfig>(container);
+        BindConfig<OffersButtonIconConfig>(container);
 
         BindConfig<SwipeConfig>(container);
         BindConfig<InputDragConfig>(container);

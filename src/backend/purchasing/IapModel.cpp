@@ -61,8 +61,9 @@ Engine::Promise<Outcome> OutcomeOf(const Engine::Promise<Answer>& request, Outco
 }  // namespace
 
 void IapModel::Awake() {
-    Keep(Adapter().OnPurchaseSucceeded.Subscribe(
-        [this](const TransactionData& transaction) { OnPurchaseSucceeded.Invoke(ConvertToPurchaseData(transaction)); }));
+    Keep(Adapter().OnPurchaseSucceeded.Subscribe([this](const TransactionData& transaction) {
+        OnPurchaseSucceeded.Invoke(ConvertToPurchaseData(transaction));
+    }));
     Keep(Adapter().OnPurchaseFailed.Subscribe(this, &IapModel::PurchaseFailedHandler));
 }
 

@@ -18,14 +18,10 @@ void Register(std::vector<std::string>& list, const std::string& productId, std:
 
 PurchaseFailureReason ReasonFor(Engine::StoreFailure failure) {
     switch (failure) {
-    case Engine::StoreFailure::PurchasingUnavailable:
-        return PurchaseFailureReason::PurchasingUnavailable;
-    case Engine::StoreFailure::ProductUnavailable:
-        return PurchaseFailureReason::ProductUnavailable;
-    case Engine::StoreFailure::UserCancelled:
-        return PurchaseFailureReason::UserCancelled;
-    default:
-        return PurchaseFailureReason::Unknown;
+        case Engine::StoreFailure::PurchasingUnavailable: return PurchaseFailureReason::PurchasingUnavailable;
+        case Engine::StoreFailure::ProductUnavailable: return PurchaseFailureReason::ProductUnavailable;
+        case Engine::StoreFailure::UserCancelled: return PurchaseFailureReason::UserCancelled;
+        default: return PurchaseFailureReason::Unknown;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/sha.h>
 
 #include <array>
@@ -20,6 +21,12 @@ std::string Sha256Hex(std::string_view data) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(BytesOf(data), data.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string HmacSha256(std::string_view key, std::string_view data) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> code{};
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), BytesOf(data), data.size(), code.data(), nullptr);
+    return {code.begin(), code.end()};
 }
 
 std::string ToBase64(std::string_view data) {

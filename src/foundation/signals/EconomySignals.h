@@ -9,7 +9,7 @@
 #include <string>
 
 namespace Velto::Purchasing {
-class IPurchaseData;
+struct PurchaseData;
 }
 
 namespace Quarn::Pellando {
@@ -44,7 +44,7 @@ struct RecoveringLifeSignal {
 
 /// A verified purchase is to be handed out; whoever does so tells `onComplete` whether it worked.
 struct ApplyPurchaseSignal {
-    std::shared_ptr<Velto::Purchasing::IPurchaseData> purchaseData;
+    const Velto::Purchasing::PurchaseData& purchaseData;
     std::function<void(bool)> onComplete;
 };
 

@@ -49,6 +49,19 @@ public:
         return offers[productId] = OfferData::GenerateOfferData(duration, period);
     }
 
+    // A purchase whose goods were granted, until the store has confirmed it. The store holds at most one of a product.
+    void NoteGrant(const std::string& productId, const std::string& transactionId) {
+        unconfirmedGrants[productId] = transactionId;
+    }
+    bool WasGranted(const std::string& productId, const std::string& transactionId) const {
+        return unconfirmedGrants.contains(productId) && unconfirmedGrants.at(productId) == transactionId;
+    }
+    void ForgetGrant(const std::string& productId) { unconfirmedGrants.erase(productId); }
+
+    /// The key of the unconfirmed grants is stored only while there are any.
+    void ReadJson(const Engine::JsonReader& in);
+    void WriteJson(const Engine::JsonWriter& out) const;
+
     // Stored profiles spell the key this way.
     static constexpr Engine::JsonKey JsonKeys[] = {{"lastPurchaseTime", "LastPuchaseTime"}};
 
@@ -57,6 +70,7 @@ private:
     std::map<std::string, OfferData> offers;
     std::map<std::string, PackData> purchasedPacks;
     bool noAds = false;
+    std::map<std::string, std::string> unconfirmedGrants;
 
     ENGINE_FIELDS(PurchaseProgressData, (), lastPurchaseTime, offers, purchasedPacks, noAds);
 };

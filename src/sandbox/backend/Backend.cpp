@@ -16,8 +16,10 @@ Routes Join(std::initializer_list<Routes> groups) {
 }  // namespace
 
 Backend::Backend(const std::filesystem::path& dataFolder, const WallClock& now, int port)
-    : database(dataFolder / "sandbox.db"), profiles(database, now), collector(database, now),
-      server(Join({profiles.GetRoutes(), collector.GetRoutes(), LookupRoutes(now, dataFolder / "configs")}), port) {}
+    : database(dataFolder / "sandbox.db"), profiles(database, now), collector(database, now), receipts(database),
+      server(Join({profiles.GetRoutes(), collector.GetRoutes(), receipts.GetRoutes(),
+                   LookupRoutes(now, dataFolder / "configs")}),
+             port) {}
 
 std::vector<std::string> Backend::CollectedBatches() {
     const auto lock = server.Hold();

@@ -4,10 +4,11 @@
 #include "sandbox/backend/Database.h"
 #include "sandbox/backend/LoopbackServer.h"
 #include "sandbox/backend/Profiles.h"
+#include "sandbox/backend/Receipts.h"
 
 namespace Sandbox {
 
-/// A small stand-in for the game's backend, geo lookup and analytics collector, so that the whole game works
+/// A small stand-in for the game's backend, geo lookup, receipt check and analytics collector, so that the game works
 /// with nothing leaving the machine. Its folder holds "sandbox.db" and, to try remote configs, "configs/*.json".
 class Backend {
 public:
@@ -22,6 +23,7 @@ private:
     Database database;
     Profiles profiles;
     Collector collector;
+    Receipts receipts;
     LoopbackServer server;  // last, so that it stops before what it serves
 };
 

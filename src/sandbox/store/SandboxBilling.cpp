@@ -37,8 +37,8 @@ std::string WriteReceipt(const std::string& transactionId, const std::string& pr
 void SandboxBilling::Initialize(std::vector<Engine::ProductDefinition> catalogue) {
     for (const auto& [id, type] : catalogue) {
         if (const double price = PriceAtEndOf(id); price > 0) {
-            listings[id] = {{.id = id, .isAvailableToPurchase = true, .isoCurrencyCode = "USD", .localizedPrice = price},
-                            type};
+            listings[id] = {
+                {.id = id, .isAvailableToPurchase = true, .isoCurrencyCode = "USD", .localizedPrice = price}, type};
         }
     }
     Load();

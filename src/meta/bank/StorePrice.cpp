@@ -1,0 +1,29 @@
+#include "meta/bank/StorePrice.h"
+
+#include "backend/purchasing/IIapModel.h"
+#include "backend/purchasing/IIapSystem.h"
+#include "ui/gui/animation/EndlessSpin.h"
+
+#include <fmt/format.h>
+
+namespace Quarn::Pellando {
+
+ENGINE_COMPONENT(StorePrice);
+
+bool StorePrice::InitializeProduct(BundleType bundleType) {
+    bundle = config->GetBundle(bundleType).value_or("");
+    GetObject().SetName(std::string(Engine::EnumName(bundleType)));  // tells a shelf's buttons apart
+
+    const double amount = iapModel->GetProductPrice(bundle);
+    const bool isKnown = amount != 0;
+    price->SetText(isKnown ? fmt::format("{} {}", amount, iapModel->GetIsoCode(bundle)) : "");
+    priceUpdatingIndicator->SetActive(!isKnown);
+    spin = isKnown ? Engine::RunningRoutine() : Run(Velto::GUI::EndlessSpin(*priceUpdatingIndicator));
+    return !bundle.empty();
+}
+
+void StorePrice::Buy() const {
+    iapSystem->Buy(bundle);
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,82 @@
+#include "ui/windows/shop/BankWindow.h"
+
+#include "device/connection/ServiceConnectionInfo.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/EconomySignals.h"
+#include "meta/bank/BankEntries.h"
+#include "meta/bank/BankLocalData.h"
+#include "meta/bank/MoreOffersButton.h"
+#include "meta/economy/EconomyFiles.h"
+#include "profile/local/AnalyticsLocalData.h"
+#include "profile/progress/PurchaseProgressData.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/notices/Notices.h"
+
+namespace Quarn::Pellando {
+
+using Velto::GUI::WindowState;
+
+ENGINE_COMPONENT(BankWindow);
+
+void BankWindow::Initialize() {
+    WindowBase::Initialize();
+    if (!serviceConnectionInfo->GetAvailability(ServiceType::Profile)) {
+        GetCanvasGroup().SetInteractable(false);
+        refusal = StateChanged.Subscribe([this](WindowState state) {
+            if (state == WindowState::Opened) {
+                ShowNoConnectionNotice();
+            }
+        });
+    }
+}
+
+void BankWindow::ShowNoConnectionNotice() {
+    windowShower->Show<NoInternetConnectionWindow>(Velto::GUI::WindowLayer::Foreground);
+    Keep(windowsContainer->OnWindowRemove.Subscribe([this](WindowBase& removed) {
+        if (dynamic_cast<NoInternetConnectionWindow*>(&removed) && CurrentState() == WindowState::Opened) {
+            Close();
+        }
+    }));
+}
+
+void BankWindow::IgnoreServiceConnectionInfo() {
+    if (refusal) {
+        refusal.Reset();
+        GetCanvasGroup().SetInteractable(true);
+    }
+}
+
+void BankWindow::Show() {
+    WindowBase::Show();
+    analyticsLocalData->SetFirstBankOpen();
+}
+
+void BankWindow::OnEnable() {
+    KeepWhileEnabled(signalBus->Subscribe<OfferDataChangeSignal>(this, &BankWindow::UpdateOffers));
+}
+
+void BankWindow::ShowMoreOffers() {
+    isFullOpen = true;
+    UpdateOffers();
+    shelf->ScrollTo(0);
+}
+
+void BankWindow::UpdateOffers() {
+    Engine::Object& content = shelf->Content().GetObject();
+    DiscardChildren(content);
+
+    const JsonBankData& bank = economyFiles->Bank(isFullOpen ? EconomyFiles::BankPath : EconomyFiles::BankMiniPath);
+    const auto bankLocalData = content.Scope().Create<BankLocalData>(bank, content);
+    bankLocalData->CreatePacks();
+    // Without the full bank's file the purchase could not be granted.
+    if (!purchaseProgressData->NoAds() && !economyFiles->Bank().items.empty()) {
+        bankNoAdsItemFactory->Create(&content);
+    }
+    bankLocalData->CreateItems();
+    if (!isFullOpen) {
+        moreOffersButton.Instantiate<MoreOffersButton>(content).SetupButton([this] { ShowMoreOffers(); });
+    }
+}
+
+}  // namespace Quarn::Pellando

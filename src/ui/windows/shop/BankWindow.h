@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "ui/gui/windows/WindowBase.h"
+
+namespace Engine {
+class ScrollView;
+class SignalBus;
+}  // namespace Engine
+
+namespace Quarn::Pellando {
+
+class AnalyticsLocalData;
+class BankNoAdsItem;
+class EconomyFiles;
+class PurchaseProgressData;
+class ServiceConnectionInfo;
+
+/// The shop for real money. It opens with a short shelf, which leads on to the full one. While the backend cannot be
+/// reached it only says so and closes, unless its opener tells it not to mind.
+class BankWindow : public Velto::GUI::WindowBase {
+public:
+    void Initialize() override;
+    void Show() override;
+    /// Call it right after opening.
+    void IgnoreServiceConnectionInfo();
+    void ShowMoreOffers();
+    /// Where bought coins fly to.
+    Engine::RectTransform& CoinIcon() const { return *coinIcon; }
+
+private:
+    void OnEnable() override;
+    void Start() override { UpdateOffers(); }
+    void UpdateOffers();
+    void ShowNoConnectionNotice();
+
+    Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<EconomyFiles> economyFiles;
+    Engine::Injected<PurchaseProgressData> purchaseProgressData;
+    Engine::Injected<AnalyticsLocalData> analyticsLocalData;
+    Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
+    Engine::Injected<Engine::TemplateFactory<BankNoAdsItem>> bankNoAdsItemFactory;
+
+    Engine::Handle<Engine::ScrollView> shelf;
+    Engine::Handle<Engine::RectTransform> coinIcon;
+    Engine::Template moreOffersButton;
+
+    bool isFullOpen = false;
+    Engine::Subscription refusal;  // set while the window is unusable for lack of a connection
+
+    ENGINE_FIELDS(BankWindow, (Velto::GUI::WindowBase), shelf, coinIcon, moreOffersButton);
+};
+
+}  // namespace Quarn::Pellando
