@@ -110,6 +110,40 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
     EXPECT_EQ(Lives(), 5);
 }
 
+TEST_F(TutorialJourneyTest, ANewPlayerIsLedFromTheFirstStartToTheThirdWonLevel) {
+    Start({.knowsTheGame = false});
+    EXPECT_EQ(game->Solve(), 1);
+    Tap("FinishSteps");
+    WinLevel();
+    EXPECT_EQ(game->State()["scene"], "CoreGame");
+    EXPECT_TRUE(IsDone(TutorialTypes::GameplayBasics));
+    EXPECT_TRUE(IsDue(TutorialTypes::Star_Use));
+    EXPECT_EQ(Coins(), 520);
+    EXPECT_EQ(Stars(), 1);
+    EXPECT_EQ(Level(), 0);
+
+    Follow("tasks");
+    Follow("build");
+    EXPECT_EQ(Stars(), 0);
+    Follow("play");
+    EXPECT_TRUE(IsDone(TutorialTypes::Star_Use));
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    WinLevel();
+    for (int level = 1; level < 3; ++level) {
+        StartLevel();
+        WinLevel();
+    }
+
+    Relaunch();
+    EXPECT_EQ(game->State()["scene"], "CoreGame");
+    EXPECT_TRUE(IsDue(TutorialTypes::StreakVictory));
+    EXPECT_GT(Coins(), 520 + 3 * 20);
+    EXPECT_EQ(Stars(), 3);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Level(), 3);
+}
+
 TEST_F(TutorialJourneyTest, TheStreakIsExplainedOnceWhenItUnlocks) {
     Start({.level = 2, .unseen = {TutorialTypes::StreakVictory}});
     OpenBriefing();
