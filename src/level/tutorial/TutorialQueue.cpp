@@ -1,6 +1,7 @@
 #include "level/tutorial/TutorialQueue.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
@@ -23,19 +24,15 @@ void TutorialQueue::OnEnable() {
 }
 
 void TutorialQueue::OnDisable() {
-    waiting.Clear();
+    waiting.Reset();
     abandonment.Reset();
 }
 
-void TutorialQueue::Compare(WindowLayer layer, WindowBase& window) {
+void TutorialQueue::Compare(WindowLayer, WindowBase& window) {
     if (IsNextStepIn(window)) {
         handlingWindow = window;
-        popups.clear();
-        retry.Stop();
-        waiting.Clear();
-        waiting += window.StateChanged.Subscribe(this, &TutorialQueue::CheckWindowStateIsOpened);
-    } else if (handlingWindow && layer == WindowLayer::Foreground) {
-        popups.emplace_back(window);
+        activation.Stop();
+        waiting = window.StateChanged.Subscribe(this, &TutorialQueue::CheckWindowStateIsOpened);
     }
 }
 
@@ -46,28 +43,16 @@ void TutorialQueue::CheckWindowStateIsOpened(WindowState state) {
 }
 
 void TutorialQueue::ShowNextStep() {
-    waiting.Clear();
-    if (!IsNextStepInOpenWindow()) {
-        return;
-    }
-    const UiTutorialStep& step = steps[currentStepIndex];
-    TutorialButton* button = TryGetTargetButton(step.id);
+    waiting.Reset();
+    TutorialButton* button = TryGetTargetButton(steps[currentStepIndex].id);
     if (!button) {
         return;
     }
-    if (button->GetButton().IsInteractable() && !IsCovered() && (isPlaying || !step.duringPlay)) {
-        ActivateStep(*button);
+    if (button->GetButton().IsInteractable()) {
+        activation = Run(ActivateStep(*button));
     } else {
-        RetryOnChange(*button);
+        waiting = button->BecameInteractable.Subscribe([this] { ShowNextStep(); });
     }
-}
-
-void TutorialQueue::RetryOnChange(TutorialButton& button) {
-    // A frame later, when everyone else has heard of the change too: the timer starts after its signal, for one.
-    const auto again = [this] { retry = Run(Engine::After(Engine::NextFrame(), [this] { ShowNextStep(); })); };
-    waiting += button.BecameInteractable.Subscribe(again);
-    waiting += windowsContainer->OnWindowRemove.Subscribe(again);
-    waiting += signalBus->Subscribe<PlayingStartSignal>(again);
 }
 
 TutorialButton* TutorialQueue::TryGetTargetButton(Id id) const {
@@ -82,9 +67,14 @@ TutorialButton* TutorialQueue::TryGetTargetButton(Id id) const {
     return nullptr;
 }
 
-void TutorialQueue::ActivateStep(TutorialButton& button) {
+Engine::Routine TutorialQueue::ActivateStep(Engine::Handle<TutorialButton> button) {
+    const auto isGone = [&] { return !button || !IsNextStepInOpenWindow(); };
+    co_await Engine::Until([&] { return isGone() || IsReady(button->GetButton()); });
+    if (isGone()) {
+        co_return;
+    }
     auto* window = windowShower->Show<TutorialWindow>(WindowLayer::Foreground);
-    if (window && !SetUpStep(*window, button)) {
+    if (window && !SetUpStep(*window, *button)) {
         window->Close();
     }
 }
@@ -125,11 +115,13 @@ bool TutorialQueue::IsNextStepInOpenWindow() const {
     return handlingWindow && handlingWindow->CurrentState() == WindowState::Opened && IsNextStepIn(*handlingWindow);
 }
 
-bool TutorialQueue::IsCovered() const {
-    // Tutorials that are due in the same window take turns, and none lifts its button through a pop-up.
-    return windowsContainer->Contains<TutorialWindow>() || std::ranges::any_of(popups, [](const auto& popup) {
-               return popup && popup->CurrentState() < WindowState::Closing;
-           });
+bool TutorialQueue::IsReady(const Engine::Button& button) const {
+    if (steps[currentStepIndex].duringPlay && !isPlaying) {
+        return false;
+    }
+    // Only a button that the player could press now: a pop-up, a reward in flight or another tutorial comes first.
+    return !windowsContainer->Contains<TutorialWindow>() && eventSystem->IsEnabled() && button.IsInteractable() &&
+           eventSystem->HandlerAt(button.GetRectTransform().ScreenBounds().Center()) == &button;
 }
 
 }  // namespace Quarn::Pellando

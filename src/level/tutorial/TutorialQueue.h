@@ -5,8 +5,10 @@
 #include "ui/gui/windows/WindowBase.h"
 
 namespace Engine {
+class Button;
+class EventSystem;
 class SignalBus;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 
@@ -34,30 +36,29 @@ private:
     void Compare(Velto::GUI::WindowLayer layer, Velto::GUI::WindowBase& window);
     void CheckWindowStateIsOpened(Velto::GUI::WindowState state);
     void ShowNextStep();
-    void RetryOnChange(TutorialButton& button);
     TutorialButton* TryGetTargetButton(Id id) const;
-    void ActivateStep(TutorialButton& button);
+    Engine::Routine ActivateStep(Engine::Handle<TutorialButton> button);
     bool SetUpStep(TutorialWindow& window, TutorialButton& button);
     void OnTargetButtonClicked(TutorialWindow& window);
 
     bool IsNextStepIn(const Velto::GUI::WindowBase& window) const;
     bool IsNextStepInOpenWindow() const;
-    bool IsCovered() const;
+    bool IsReady(const Engine::Button& button) const;
 
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::EventSystem> eventSystem;
     TutorialTypes tutorialType = {};
     std::vector<UiTutorialStep> steps;
 
     // Rises when a step is shown, not when it is done: its button may open the next step's window before we hear of it.
     std::size_t currentStepIndex = 0;
     Engine::Handle<Velto::GUI::WindowBase> handlingWindow;
-    std::vector<Engine::Handle<Velto::GUI::WindowBase>> popups;  // opened over it
     bool isPlaying = false;
-    Engine::Subscriptions waiting;
+    Engine::Subscription waiting;
     Engine::Subscription abandonment;
-    Engine::RunningRoutine retry;
+    Engine::RunningRoutine activation;
 
     ENGINE_FIELDS(TutorialQueue, (Engine::Component), tutorialType, steps);
 };

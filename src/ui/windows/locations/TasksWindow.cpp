@@ -2,6 +2,7 @@
 
 #include "device/sound/players/ExtendedSoundPlayer.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
@@ -31,6 +32,7 @@ void TasksWindow::Initialize() {
 void TasksWindow::Close() {
     if (starsCanvas) {
         starsCanvas->SetOverrideSorting(false);
+        starsCanvas->RequireComponent<Engine::Button>().SetEnabled(true);
     }
     progressBar->StopRoutines();  // or a bar that fills up as the window fades would still bring the chest
     WindowBase::Close();
@@ -42,6 +44,7 @@ void TasksWindow::LiftStarCounter() {
         starsCanvas = hud->StarsView().RequireComponent<Engine::Canvas>();
         starsCanvas->SetSortingOrder(starViewSortConfig->sortingOrder);
         starsCanvas->SetOverrideSorting(true);
+        starsCanvas->RequireComponent<Engine::Button>().SetEnabled(false);  // it would take taps through every cover
     }
 }
 
