@@ -1,3 +1,4 @@
+#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Files.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
@@ -108,6 +109,22 @@ TEST_F(StartUpJourneyTest, WhatWasPlayedOfflineIsUploadedWhenTheProbeFindsTheBac
         options.runtime.offline = false;
         EXPECT_EQ(CoinsOnTheBackend(), expected);
     }
+}
+
+TEST_F(StartUpJourneyTest, ANetworkThatDropsAgainDuringTheLoginIsProbedAgain) {
+    options.runtime.offline = true;
+    Start({});
+    Earn(7);
+    game->Wait(UntilUploaded);
+    game->SetNetwork(true);
+    Await([&] { return game->Resolve<ServiceConnectionInfo>().GetAvailability(ServiceType::Profile); }, "the probe");
+    game->SetNetwork(false);
+    game->Wait(UntilUploaded);
+
+    game->SetNetwork(true);
+    game->Wait(UntilUploaded);
+    options.runtime.offline = false;
+    EXPECT_EQ(CoinsOnTheBackend(), 507);
 }
 
 TEST_F(StartUpJourneyTest, LosingTheSandboxCostsNothing) {

@@ -18,7 +18,7 @@ bool IsCredential(std::string_view header) {
 
 }  // namespace
 
-std::string_view ToDescriptionString(ContentTypes type) {
+std::string_view EnumExtensions::ToDescriptionString(ContentTypes type) {
     switch (type) {
         case ContentTypes::JSON: return "application/json";
         case ContentTypes::TEXT: return "text/plain";
@@ -45,7 +45,8 @@ std::string APIRequest::ToString() const {
     const bool hasContent = !std::holds_alternative<std::monostate>(content);
     return fmt::format("{0} {1}{2} queryParams:{3} headers:{4} contentType:{5} content:{6}", Engine::EnumName(method),
                        host, path, queryParams.empty() ? "null" : Describe(queryParams), Describe(headers),
-                       ToDescriptionString(contentType), hasContent ? Engine::ToJsonText(std::string(Mask)) : "null");
+                       EnumExtensions::ToDescriptionString(contentType),
+                       hasContent ? Engine::ToJsonText(std::string(Mask)) : "null");
 }
 
 std::string Describe(const Engine::HeaderList& headers) {

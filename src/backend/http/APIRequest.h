@@ -13,8 +13,10 @@ ENGINE_ENUM(HttpMethods, GET, POST, PUT, DELETE, PATCH);
 enum class ContentTypes { JSON, TEXT, FORMDATA };
 ENGINE_ENUM(ContentTypes, JSON, TEXT, FORMDATA);
 
+namespace EnumExtensions {
 /// The MIME type.
 std::string_view ToDescriptionString(ContentTypes type);
+}  // namespace EnumExtensions
 
 namespace Headers {
 inline constexpr const char* SESSION_HEADER = "X-Session-Id";

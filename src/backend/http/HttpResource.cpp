@@ -77,6 +77,10 @@ void HttpResourceBase::Send(APIRequest api, Reply reply) {
     }
     api.headers = MergeHeaders(api.headers);
     Engine::WebRequest request = Build(api);
+    WebRequestAsync(std::move(request), std::move(api), std::move(reply));
+}
+
+void HttpResourceBase::WebRequestAsync(Engine::WebRequest request, APIRequest api, Reply reply) {
     if (Layer().debugMode) {
         Engine::Log::Info(
             "sending http request: method={0} url={1} queryParams={2} headers={3} contentType={4} content={5}",
@@ -124,7 +128,7 @@ Engine::WebRequest HttpResourceBase::Build(const APIRequest& api) const {
             request.body = *text;
         }
         request.method = Engine::EnumName(api.method);
-        request.SetHeader("Content-Type", ToDescriptionString(api.contentType));
+        request.SetHeader("Content-Type", EnumExtensions::ToDescriptionString(api.contentType));
     }
 
     for (const auto& [name, value] : Filled(api.headers)) {

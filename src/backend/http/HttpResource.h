@@ -21,14 +21,18 @@ struct ServiceConfig {
 /// The part of a resource that is the same in every library: default headers, cookie jar, sending, sorting outcomes.
 class HttpResourceBase : public Engine::Tracked {
 public:
+    using NetworkErrorCallback = Engine::Event<const APIRequest&, const std::string& /*message*/>;
+    using HttpErrorCallback = Engine::Event<const APIRequest&, int /*status*/, const std::string& /*body*/>;
+    using JsonErrorCallback = Engine::Event<const APIRequest&, const std::exception_ptr&>;
+
     virtual ~HttpResourceBase() = default;
 
     HttpResourceBase& Configure(const ServiceConfig& config);
 
     // Each is raised after the request's promise was rejected.
-    Engine::Event<const APIRequest&, const std::string&> onNetworkError;
-    Engine::Event<const APIRequest&, int, const std::string&> onHttpError;
-    Engine::Event<const APIRequest&, const std::exception_ptr&> onJsonError;
+    NetworkErrorCallback onNetworkError;
+    HttpErrorCallback onHttpError;
+    JsonErrorCallback onJsonError;
 
 protected:
     /// A promise with its answer type erased.
@@ -77,6 +81,7 @@ private:
 
     Engine::HeaderList MergeHeaders(const Engine::HeaderList& own) const;
     Engine::WebRequest Build(const APIRequest& api) const;
+    void WebRequestAsync(Engine::WebRequest request, APIRequest api, Reply reply);
     void Receive(const APIRequest& api, const Engine::WebResponse& response, const Reply& reply);
     void Accept(const APIRequest& api, const Engine::WebResponse& response, const Reply& reply);
     void KeepCookie(std::string_view setCookie);

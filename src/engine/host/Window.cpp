@@ -65,13 +65,18 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Container& services) {
     }
 }
 
+/// Where Wayland cannot even be looked for, its library would print a complaint of its own.
+const char* DesktopDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 }  // namespace
 
 Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : "x11,wayland",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kind == Kind::Offscreen ? "offscreen" : DesktopDrivers(),
                             kind == Kind::Offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");

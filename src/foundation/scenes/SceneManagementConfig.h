@@ -2,6 +2,8 @@
 
 #include "foundation/scenes/SceneType.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ public:
         if (const auto name = TryGetSceneName(type)) {
             return *name;
         }
-        throw std::out_of_range("Couldn't find scene name of type: " + Engine::EnumName(type));
+        throw std::out_of_range(fmt::format("Couldn't find scene name of type: {0}", Engine::EnumName(type)));
     }
 
 private:

@@ -1,7 +1,8 @@
 #include "profile/auth/ConnectionRestoredProfileReauthenticator.h"
 
 #include "backend/client/BackendConfig.h"
-#include "device/connection/ConnectionSignals.h"
+#include "backend/http/HttpException.h"
+#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "profile/auth/ProfileAuthenticator.h"
@@ -15,7 +16,7 @@ void ConnectionRestoredProfileReauthenticator::Initialize() {
 
 void ConnectionRestoredProfileReauthenticator::Reauthenticate() {
     profileAuthenticator->Authenticate({[this](const AuthResult& result) { OnSuccess(result); },
-                                        [](const std::exception_ptr&) { Engine::Log::Info("Authenticate Fail!"); }});
+                                        [this](const std::exception_ptr& error) { OnFail(error); }});
 }
 
 void ConnectionRestoredProfileReauthenticator::OnSuccess(const AuthResult& result) {
@@ -26,6 +27,15 @@ void ConnectionRestoredProfileReauthenticator::OnSuccess(const AuthResult& resul
     if (const auto& answer = *result.loginResponse.profile;
         userServerProfileData->CanMoveTo(answer, backendConfig->deviceId)) {
         userServerProfileData->SettleWith(answer, backendConfig->deviceId);
+    }
+}
+
+void ConnectionRestoredProfileReauthenticator::OnFail(const std::exception_ptr& error) {
+    Engine::Log::Info("Authenticate Fail!");
+
+    // The connection broke again: without a new probe nothing would bring another login and its upload.
+    if (Velto::ServerApi::IsNetworkError(error)) {
+        serviceConnectionInfo->SetAvailability(ServiceType::Profile, false);
     }
 }
 

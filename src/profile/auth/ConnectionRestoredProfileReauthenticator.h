@@ -4,6 +4,8 @@
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 
+#include <exception>
+
 namespace Engine {
 class SignalBus;
 }
@@ -16,6 +18,7 @@ namespace Quarn::Pellando {
 
 struct AuthResult;
 class ProfileAuthenticator;
+class ServiceConnectionInfo;
 class UserServerProfileData;
 
 /// Logs in again when the backend is back, which also uploads what was played in the meantime.
@@ -27,11 +30,13 @@ public:
 private:
     void Reauthenticate();
     void OnSuccess(const AuthResult& result);
+    void OnFail(const std::exception_ptr& error);
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<ProfileAuthenticator> profileAuthenticator;
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
+    Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
     Engine::Subscription subscription;
 };
 

@@ -5,11 +5,12 @@
 namespace Quarn::Pellando {
 namespace {
 
-std::string TimeUntil(Engine::UtcTime time) {
+/// Logs the hours within the day, the minutes and the seconds.
+void LogTimeUntil(std::string_view format, Engine::UtcTime time) {
     using namespace std::chrono;
     const auto span = duration_cast<seconds>(time - Engine::UtcNow());
-    return fmt::format("{0}h:{1}m:{2}s", span % days(1) / hours(1), span % hours(1) / minutes(1),
-                       (span % minutes(1)).count());
+    Engine::Log::Info("{}", fmt::format(fmt::runtime(format), span % days(1) / hours(1), span % hours(1) / minutes(1),
+                                        (span % minutes(1)).count()));
 }
 
 }  // namespace
@@ -20,8 +21,8 @@ OfferData OfferData::GenerateOfferData(std::chrono::seconds duration, std::chron
 }
 
 void OfferData::DebugRemainingTime() const {
-    Engine::Log::Info("Time before end: {0}", TimeUntil(endTime));
-    Engine::Log::Info("Time before retry: {0}", TimeUntil(retryTime));
+    LogTimeUntil("Time before end: {0}h:{1}m:{2}s", endTime);
+    LogTimeUntil("Time before retry: {0}h:{1}m:{2}s", retryTime);
 }
 
 void OfferData::WriteJson(const Engine::JsonWriter& out) const {

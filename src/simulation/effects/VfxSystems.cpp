@@ -9,13 +9,10 @@ namespace Quarn::Pellando {
 using Engine::Entity;
 using Engine::EntityStore;
 
-namespace {
-
-Entity Attach(EntityStore& store, VfxComponent effect, Entity unit, float duration) {
-    return store.Create(effect, Engine::Pose{store.Get<Engine::Pose>(unit).position}, FollowComponent{unit, duration});
+void VfxPlaySystem::AddFollowComponent(EntityStore& store, Entity effect, Entity unit, float duration) {
+    store.Add(effect, Engine::Pose{store.Get<Engine::Pose>(unit).position});
+    store.Add(effect, FollowComponent{unit, duration});
 }
-
-}  // namespace
 
 void VfxPlaySystem::OnUpdate() {
     ForEachFn(GetWorld().Commands(Engine::PlaybackPoint::EndSimulation), GetVfxObject().Duration());
@@ -24,7 +21,8 @@ void VfxPlaySystem::OnUpdate() {
 void MergeVfxPlaySystem::ForEachFn(Engine::CommandBuffer& commands, float duration) {
     const VfxComponent effect{VfxType::Merge, vfxConfig->vfxMergeOffset};
     requests.ForEach([&](Entity unit) {
-        commands.Defer(unit, [=](EntityStore& store) { Attach(store, effect, unit, duration); });
+        commands.Defer(unit,
+                       [=](EntityStore& store) { AddFollowComponent(store, store.Create(effect), unit, duration); });
         commands.Remove<MergeVfxPlayComponent>(unit);
     });
 }
@@ -32,9 +30,9 @@ void MergeVfxPlaySystem::ForEachFn(Engine::CommandBuffer& commands, float durati
 void HintVfxPlaySystem::ForEachFn(Engine::CommandBuffer& commands, float duration) {
     requests.ForEach([&](Entity unit) {
         commands.Defer(unit, [=](EntityStore& store) {
-            const Entity effect = Attach(store, {VfxType::Hint}, unit, duration);
-            store.Add<HintVfxTag>(effect);
-            store.Add(effect, LifeDependentOnEntityComponent{unit});
+            const Entity effect =
+                store.Create(VfxComponent{VfxType::Hint}, HintVfxTag{}, LifeDependentOnEntityComponent{unit});
+            AddFollowComponent(store, effect, unit, duration);
             store.Add(unit, HintVfxPlayingComponent{effect});
         });
         commands.Remove<HintVfxPlayComponent>(unit);

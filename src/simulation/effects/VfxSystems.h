@@ -14,6 +14,10 @@ protected:
     virtual void ForEachFn(Engine::CommandBuffer& commands, float duration) = 0;
     virtual const VfxTemplate& GetVfxObject() const = 0;
 
+    /// Puts the effect on the unit and keeps it there for that many seconds, after which it is destroyed.
+    static void AddFollowComponent(Engine::EntityStore& store, Engine::Entity effect, Engine::Entity unit,
+                                   float duration);
+
 private:
     void OnUpdate() final;
 };

@@ -8,6 +8,18 @@
 #include "simulation/units/UnitLayers.h"
 
 namespace Quarn::Pellando {
+namespace {
+
+/// Makes a body a unit of the rank, at rest and with its merge window closed.
+void ConfigureEntity(Engine::EntityStore& store, Engine::Entity entity, UnitComponentData ranks, float scale) {
+    store.Add(entity, Engine::Pose{.scale = scale});
+    store.Add(entity, InitialScaleComponent{scale});
+    store.Add(entity, ranks);
+    store.Add(entity, SharedUnitComponentData{ranks});
+    store.Add<UnitCollisionComponent>(entity);
+}
+
+}  // namespace
 
 UnitModel::UnitModel(const Engine::ModelRecipe& recipe)
     : mesh(std::make_shared<Engine::MeshData>(Engine::BuildMesh(recipe))), hull(Engine::BuildHull(*mesh)) {}
@@ -18,9 +30,10 @@ Engine::Entity CreateUnitTemplate(Engine::EntityStore& store, const UnitModel& m
         Engine::Shape::Hull(model.hull, scale), {.belongsTo = body.category}, body.friction, body.restitution};
     const Engine::RigidBody rigidBody{
         .gravityFactor = body.gravityFactor, .linearDrag = body.linearDrag, .angularDrag = body.angularDrag};
-    return store.Create(Engine::TemplateTag{}, Engine::Pose{.scale = scale}, InitialScaleComponent{scale}, collider,
-                        rigidBody, Engine::RenderMesh{.mesh = model.mesh, .layer = DraggableLayer}, ranks,
-                        SharedUnitComponentData{ranks}, UnitCollisionComponent{});
+    const Engine::Entity prefab = store.Create(Engine::TemplateTag{}, collider, rigidBody,
+                                               Engine::RenderMesh{.mesh = model.mesh, .layer = DraggableLayer});
+    ConfigureEntity(store, prefab, ranks, scale);
+    return prefab;
 }
 
 }  // namespace Quarn::Pellando
