@@ -2,6 +2,7 @@
 
 #include "engine/core/SaveFolder.h"
 #include "engine/scene/Scenes.h"
+#include "sandbox/ads/SandboxAds.h"
 #include "sandbox/backend/Backend.h"
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
@@ -16,6 +17,7 @@ namespace {
 /// What a phone and the maker's servers would supply.
 void BindOutsideWorld(Engine::Container& services) {
     services.Bind<Sandbox::SandboxAttribution>().As<Engine::IAttribution>();
+    services.Bind<Sandbox::SandboxAds>().As<Engine::IAds>();
     services.Bind<Sandbox::SandboxSocial>().As<Engine::ISocial>();
     services.Bind<Sandbox::SandboxHaptics>().As<Engine::IHaptics>();
     services.Bind<Sandbox::SandboxNotificationCentre>().As<Engine::INotificationCentre>();

@@ -32,11 +32,45 @@ TEST_F(AnalyticsInGameTest, AFirstStartReportsTheLoginAndTheConsentWithTheUserPr
     EXPECT_EQ(events[0].type, "login");
     std::vector<std::string> keys;
     std::ranges::copy(std::views::keys(events[0].data), std::back_inserter(keys));
-    EXPECT_THAT(keys, UnorderedElementsAreArray({
-        "login_type", "attribution_id", "device_model", "os_version", "notification", "idfa", "android_id", "country", "cpu", "ram", "battery_level", "user_id", "device_id_vendor", "api_version", "user_level", "user_level_num", "ab_test_id", "ab_test_group", "user_lifes", "life_timer", "user_stars", "user_coins", "local_timestamp", "event_send_time", "event_time", "event_num", "online", "stars_total", "level_num", "session_id"}));
-    EXPECT_THAT(events[0].data, IsSupersetOf(Values{{"login_type", "login"}, {"notification", "False"}, {"user_level_num", "1"}, {"life_timer", "0"}, {"online", "1"},
-        {"user_id", game->Resolve<UserServerProfileData>().UserID()}}));
-    EXPECT_THAT(Collected("tos"), ElementsAre(IsSupersetOf(Values{{"window_type", "login"}, {"action", "accept_tos_pp"}})));
+    EXPECT_THAT(keys, UnorderedElementsAreArray({"login_type",
+                                                 "attribution_id",
+                                                 "device_model",
+                                                 "os_version",
+                                                 "notification",
+                                                 "idfa",
+                                                 "android_id",
+                                                 "country",
+                                                 "cpu",
+                                                 "ram",
+                                                 "battery_level",
+                                                 "user_id",
+                                                 "device_id_vendor",
+                                                 "api_version",
+                                                 "user_level",
+                                                 "user_level_num",
+                                                 "ab_test_id",
+                                                 "ab_test_group",
+                                                 "user_lifes",
+                                                 "life_timer",
+                                                 "user_stars",
+                                                 "user_coins",
+                                                 "local_timestamp",
+                                                 "event_send_time",
+                                                 "event_time",
+                                                 "event_num",
+                                                 "online",
+                                                 "stars_total",
+                                                 "inter_timer",
+                                                 "level_num",
+                                                 "session_id"}));
+    EXPECT_THAT(events[0].data, IsSupersetOf(Values{{"login_type", "login"},
+                                                    {"notification", "False"},
+                                                    {"user_level_num", "1"},
+                                                    {"life_timer", "0"},
+                                                    {"online", "1"},
+                                                    {"user_id", game->Resolve<UserServerProfileData>().UserID()}}));
+    EXPECT_THAT(Collected("tos"),
+                ElementsAre(IsSupersetOf(Values{{"window_type", "login"}, {"action", "accept_tos_pp"}})));
     EXPECT_EQ(game->Resolve<Sandbox::SandboxSocial>().Activations(), 1);
 }
 
@@ -47,7 +81,10 @@ TEST_F(AnalyticsInGameTest, EventsMadeOfflineArriveAfterTheNextStartAndTheirNumb
 
     Start();
 
-    EXPECT_THAT(Collected("tutorial"), ElementsAre(IsSupersetOf(Values{{"tutorial_key", "prebooster_addTime"}, {"step_key", "prebooster_tap_stopwatch"}, {"online", "0"}, {"level_num", "1"}})));
+    EXPECT_THAT(Collected("tutorial"), ElementsAre(IsSupersetOf(Values{{"tutorial_key", "prebooster_addTime"},
+                                                                       {"step_key", "prebooster_tap_stopwatch"},
+                                                                       {"online", "0"},
+                                                                       {"level_num", "1"}})));
     EXPECT_THAT(Collected("login"), SizeIs(2));
     int expectedNumber = 0;
     for (const auto& event : Collected()) {
@@ -62,7 +99,9 @@ TEST_F(AnalyticsInGameTest, AReturnToTheGameIsALoginThatNamesTheLastDeepLink) {
 
     game->Background(5);
 
-    EXPECT_THAT(Collected("login"), ElementsAre(_, IsSupersetOf(Values{{"login_type", "get_focus"}, {"referral", "posters"}, {"campaign_name", "summer"}})));
+    EXPECT_THAT(Collected("login"), ElementsAre(_, IsSupersetOf(Values{{"login_type", "get_focus"},
+                                                                       {"referral", "posters"},
+                                                                       {"campaign_name", "summer"}})));
 }
 
 TEST_F(AnalyticsInGameTest, TwoOffersHaveAClassOfTheirOwn) {
@@ -70,8 +109,13 @@ TEST_F(AnalyticsInGameTest, TwoOffersHaveAClassOfTheirOwn) {
         Fire(OfferEventReporterSignal{id, "NoAds", "noads1", "offer_1.99", "1.99"});
     }
 
-    EXPECT_THAT(Collected("offer"), ElementsAre(Contains(Pair("offer_class", "conversion")), Contains(Pair("offer_class", "mix")),
-        IsSupersetOf(Values{{"offer_id", "5"}, {"offer_type", "LTO"}, {"offer_class", "NoAds"}, {"bundle_id", "offer_1.99"}, {"price", "1.99"}})));
+    EXPECT_THAT(Collected("offer"),
+                ElementsAre(Contains(Pair("offer_class", "conversion")), Contains(Pair("offer_class", "mix")),
+                            IsSupersetOf(Values{{"offer_id", "5"},
+                                                {"offer_type", "LTO"},
+                                                {"offer_class", "NoAds"},
+                                                {"bundle_id", "offer_1.99"},
+                                                {"price", "1.99"}})));
 }
 
 TEST_F(AnalyticsInGameTest, AttributionKnowsThePlayerAndHearsOfTutorialsAndTheFirstVisitToTheBank) {

@@ -1,4 +1,5 @@
 #include "analytics/client/UserProperties.h"
+#include "device/ads/units/AdUnits.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Routine.h"
 #include "engine/host/Application.h"
@@ -48,6 +49,7 @@ public:
             {"event_time", FormatDateTime(Engine::UtcNow())},
             {"event_num", std::to_string(TakeEventNum())},
             {"online", application->IsOnline() ? "1" : "0"},
+            {"inter_timer", std::to_string(std::lrint(interstitialAdUnit->NextShowAvailableTime()))},
             {"stars_total", stars},
             {"level_num", analyticsLocalData->levelNumber.ToString()},
         };
@@ -60,7 +62,9 @@ private:
     /// A burst of events shares one write of the counter. A kill within this time repeats their numbers.
     static constexpr float SaveDelaySeconds = 5;
 
-    static std::string TextOf(const Velto::Common::ObservablePropertyInt* counter) { return counter ? counter->ToString() : ""; }
+    static std::string TextOf(const Velto::Common::ObservablePropertyInt* counter) {
+        return counter ? counter->ToString() : "";
+    }
 
     int LevelAssetIndex() const {
         return configsRepository->Pull<LevelSystemConfigSrc>()->GetCurrentLevelIndex(levelProgressData->currentLevel);
@@ -86,6 +90,7 @@ private:
     Engine::Injected<AbTestProfileData> abTestProfileData;
     Engine::Injected<ConfigsRepository> configsRepository;
     Engine::Injected<IsGameplayTutorialChecker> isGameplayTutorialChecker;
+    Engine::Injected<InterstitialAdUnit> interstitialAdUnit;
     int eventNum = 0;  // of the next event; it counts on across runs
     Engine::RunningRoutine saving;
 

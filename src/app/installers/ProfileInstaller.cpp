@@ -1,4 +1,5 @@
 #include "engine/scene/Installer.h"
+#include "meta/rewards/RewardApplier.h"
 #include "profile/auth/ConnectionRestoredProfileReauthenticator.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/UserProfileDataSaver.h"
@@ -12,6 +13,7 @@
 #include "profile/lives/LivesRecoverer.h"
 #include "profile/lives/PastTimeValueRecoverApplier.h"
 #include "profile/progress/LocationProgressData.h"
+#include "profile/state/UserStateTracker.h"
 
 namespace Quarn::Pellando {
 
@@ -24,6 +26,8 @@ public:
         container.Bind<ProfileAuthenticator>();
         container.Bind<ConnectionRestoredProfileReauthenticator>();
         container.Bind<CurrentLocationTypeGetter>();
+        container.Bind<UserStateTracker>();
+        container.Bind<RewardApplier>();
         BindCounters(container);
         BindLives(container);
     }

@@ -1,3 +1,5 @@
+#include "device/ads/showing/AdsAvailabilityChecker.h"
+#include "device/ads/triggers/InactivityChecker.h"
 #include "device/connection/ConnectionChecker.h"
 #include "device/notifications/NotificationsCaller.h"
 #include "device/settings/ISettingsApplicator.h"
@@ -18,6 +20,9 @@ public:
         lifeRecoverer->Init();
         notificationsCallerFactory->Create();
         connectionChecker->Initialize();
+        if (adsAvailabilityChecker->InterstitialsAvailable()) {
+            inactivityChecker->Initialize();
+        }
         co_await sceneSwitcher->LoadSceneAsync(sceneManagementConfig->GetSceneName(FirstScene()));
     }
 
@@ -32,6 +37,8 @@ private:
     Engine::Injected<LivesRecoverer> lifeRecoverer;
     Engine::Injected<NotificationsCaller::Factory> notificationsCallerFactory;
     Engine::Injected<ConnectionChecker> connectionChecker;
+    Engine::Injected<AdsAvailabilityChecker> adsAvailabilityChecker;
+    Engine::Injected<InactivityChecker> inactivityChecker;
     Engine::Injected<Velto::Common::SceneSwitcher> sceneSwitcher;
     Engine::Injected<SceneManagementConfig> sceneManagementConfig;
     Engine::Injected<TutorialProgressData> tutorialProgressData;
