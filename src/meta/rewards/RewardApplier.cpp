@@ -2,13 +2,13 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
+#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/economy/InAppItemId.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"
 #include "profile/lives/LivesChanger.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 
 namespace Quarn::Pellando {
 

@@ -20,7 +20,8 @@ void RewardedAdComponent::Awake() {
         Keep(timerCounter->OnStartCount.Subscribe([this] { SetWaiting(true); }));
         Keep(timerCounter->OnEndCount.Subscribe([this] { SetWaiting(false); }));
         Keep(timerCounter->OnTick.Subscribe(this, &RewardedAdComponent::OnTick));
-        Keep(timerCounter->OnTimerExpired.Subscribe([this] { windowShower->Show<NoAdsAvailableWindow>(Velto::GUI::WindowLayer::Foreground); }));
+        Keep(timerCounter->OnTimerExpired.Subscribe(
+            [this] { windowShower->Show<NoAdsAvailableWindow>(Velto::GUI::WindowLayer::Foreground); }));
     }
 }
 
