@@ -21,14 +21,14 @@ std::ptrdiff_t ShippedLevelCount() {
         std::filesystem::directory_iterator(Engine::Resources::ShippedRoots().front() / "Data/Levels"));
 }
 
-Json StartProgress() {
-    return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / "Data/Profile/start_progress.json"));
+Json Shipped(const std::string& file) {
+    return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / file));
 }
 
 }  // namespace
 
 void Journey::Start(const Player& player) {
-    Json progress = StartProgress();
+    Json progress = Shipped("Data/Profile/start_progress.json");
     progress["CurrencyProgressData"]["currencies"]["Soft"]["value"] = player.coins;
     progress["ResourcesProgressData"]["resources"]["Star"]["value"] = player.stars;
     progress["ResourcesProgressData"]["resources"]["Life"]["value"] = player.lives;
@@ -44,6 +44,15 @@ void Journey::Start(const Player& player) {
             const bool isSeen = std::ranges::count(player.unseen, type) == 0;
             progress["TutorialProgressData"]["tutorialProgress"][name] = {{"WasComplete", isSeen},
                                                                           {"NeedToShow", false}};
+        }
+    }
+    if (!player.seesOffers) {
+        const Json offers = Shipped("Data/Economics/Offers/OFFER_v1.json")["offers"];
+        for (const Json& offer : offers) {
+            const std::string productId = offer["offerContent"]["price"]["productId"];
+            progress["PurchaseProgressData"]["offers"][productId] = {{"StartTime", "2020-01-01T00:00:00"},
+                                                                     {"EndTime", "2020-01-02T00:00:00"},
+                                                                     {"RetryTime", "2100-01-01T00:00:00"}};
         }
     }
     options.startProgressFile = folder.Path() / "start_progress.json";
@@ -162,7 +171,11 @@ int Journey::Stored(const std::string& pointer) {
 
 void Journey::TearDown() {
     if (game) {
-        EXPECT_THAT(game->Errors(), testing::IsEmpty());
+        std::vector<std::string> errors = game->Errors();
+        if (!expectedError.empty()) {
+            std::erase_if(errors, [&](const std::string& error) { return error.find(expectedError) != error.npos; });
+        }
+        EXPECT_THAT(errors, testing::IsEmpty());
     }
 }
 

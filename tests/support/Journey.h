@@ -21,6 +21,7 @@ protected:
         int helpers = 3;                                          // of each kind
         bool knowsTheGame = true;                                 // has been through every tutorial...
         std::vector<Quarn::Pellando::TutorialTypes> unseen = {};  // ...but these
+        bool seesOffers = false;                                  // or else all of them are resting
     };
 
     /// Starts the game, consents, and waits for the first game scene.
@@ -64,6 +65,7 @@ protected:
 
     void TearDown() override;
 
+    std::string expectedError;  // an error that holds this text does not fail the test
     TemporaryFolder folder;
     Quarn::Pellando::GameOptions options{.runtime = TestSettings(folder.Path())};
     std::optional<Quarn::Pellando::Driver> game;

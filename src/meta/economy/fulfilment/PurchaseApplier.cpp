@@ -3,6 +3,7 @@
 #include "backend/purchasing/IIapSystem.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
+#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/economy/EconomyFiles.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
@@ -95,6 +96,8 @@ void PurchaseApplier::AddSoftCurrency(int count, const std::string& productId, s
     };
     const int from = coins();
     currencyProgressData->AddValue(CurrencyType::Soft, count);
+    rewardsToAnimate->SetRewardType(RewardEventType::Purchase);
+    rewardsToAnimate->AddReward(CurrencyType::Soft, count);
     signalBus->Fire(PurchasedBundlesAppliedSignal{.byOffer = key == OfferKey});
     signalBus->Fire(CurrencyActivitySignal{InAppItemId::MONEY, std::string(key), productId, from, coins()});
 }

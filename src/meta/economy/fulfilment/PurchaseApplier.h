@@ -17,6 +17,7 @@ namespace Quarn::Pellando {
 class CurrencyProgressData;
 class EconomyFiles;
 class GameHelpersProgressData;
+class GameRewardsToAnimateAtMenu;
 class PurchaseProgressData;
 class UserProfileDataSaver;
 struct ApplyPurchaseSignal;
@@ -44,6 +45,7 @@ class PurchaseApplier : public Engine::Component {
     Engine::Injected<GameHelpersProgressData> gameHelpersProgressData;
     Engine::Injected<PurchaseProgressData> purchaseProgressData;
     Engine::Injected<UserProfileDataSaver> dataSaver;
+    Engine::Injected<GameRewardsToAnimateAtMenu> rewardsToAnimate;
 
     ENGINE_FIELDS(PurchaseApplier, (Engine::Component));
 };

@@ -1,9 +1,14 @@
 #include "ui/windows/menu/CommonHUDWindow.h"
 
 #include "engine/inject/SignalBus.h"
+#include "foundation/signals/EconomySignals.h"
+#include "meta/bank/Subpacks.h"
+#include "meta/offers/OfferButton.h"
+#include "profile/progress/PurchaseProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/animation/WindowAnimators.h"
 #include "ui/windows/menu/EarnStarsWindow.h"
+#include "ui/windows/shop/BankWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -17,7 +22,29 @@ std::shared_ptr<Velto::GUI::IWindowAnimator> CommonHUDWindow::GetWindowAnimator(
 
 void CommonHUDWindow::Show() {
     WindowBase::Show();
+    UpdateOfferButtons();
+    offerChanges = signalBus->Subscribe<OfferDataChangeSignal>(this, &CommonHUDWindow::UpdateOfferButtons);
     windowsContainer->ForgetWindowsSequence();
+}
+
+void CommonHUDWindow::Close() {
+    offerChanges.Reset();
+    WindowBase::Close();
+}
+
+void CommonHUDWindow::UpdateOfferButtons() {
+    DiscardChildren(*offersContainer);
+    for (const auto& [productId, run] : purchaseProgressData->Offers()) {
+        if (run.IsTimeEndless() || !run.IsClosed()) {
+            offerButton.Instantiate<OfferButton>(*offersContainer).Setup(productId);
+        }
+    }
+}
+
+void CommonHUDWindow::ShowBankWindow() {
+    if (auto* bank = windowShower->Show<BankWindow>(WindowLayer::Foreground)) {
+        bank->IgnoreServiceConnectionInfo();
+    }
 }
 
 void CommonHUDWindow::ShowEarnStarsWindow() {

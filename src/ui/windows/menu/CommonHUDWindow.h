@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "ui/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -8,13 +9,16 @@ class SignalBus;
 
 namespace Quarn::Pellando {
 
+class PurchaseProgressData;
 struct MoveToAnimationConfig;
 
 /// The counters along the top of the menu, where every reward lands, and the buttons of the offers.
 class CommonHUDWindow : public Velto::GUI::WindowBase {
 public:
     void Show() override;
+    void Close() override;
 
+    void ShowBankWindow();
     void ShowEarnStarsWindow();
 
     Engine::RectTransform& StarIcon() const { return *starIcon; }
@@ -24,16 +28,21 @@ public:
 
 private:
     std::shared_ptr<Velto::GUI::IWindowAnimator> GetWindowAnimator() override;
+    void UpdateOfferButtons();
 
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<PurchaseProgressData> purchaseProgressData;
     Engine::Injected<MoveToAnimationConfig> animationConfig;
     Engine::Handle<Engine::RectTransform> starIcon;
     Engine::Handle<Engine::RectTransform> coinIcon;
     Engine::Handle<Engine::RectTransform> heartIcon;
     Engine::Handle<Engine::RectTransform> starsView;
+    Engine::Template offerButton;
+    Engine::Handle<Engine::Object> offersContainer;
+    Engine::Subscription offerChanges;
 
-    ENGINE_FIELDS(CommonHUDWindow, (Velto::GUI::WindowBase), starIcon, coinIcon, heartIcon, starsView,
-                  ShowEarnStarsWindow);
+    ENGINE_FIELDS(CommonHUDWindow, (Velto::GUI::WindowBase), starIcon, coinIcon, heartIcon, starsView, offerButton,
+                  offersContainer, ShowBankWindow, ShowEarnStarsWindow);
 };
 
 }  // namespace Quarn::Pellando

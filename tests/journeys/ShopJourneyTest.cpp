@@ -1,0 +1,335 @@
+#include "backend/purchasing/IIapSystem.h"
+#include "device/connection/ServiceConnectionInfo.h"
+#include "engine/core/Files.h"
+#include "meta/economy/EconomyFiles.h"
+#include "meta/offers/OfferShower.h"
+#include "profile/progress/PurchaseProgressData.h"
+#include "tests/support/Journey.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/notices/Notices.h"
+#include "ui/windows/notices/NotificationsRequestWindow.h"
+#include "ui/windows/notices/PurchaseNotices.h"
+#include "ui/windows/shop/BankWindow.h"
+#include "ui/windows/shop/OfferWindows.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Json;
+using Velto::Purchasing::IapSystemState;
+using Velto::Purchasing::IIapSystem;
+
+/// A price button is named after its bundle.
+struct ShopJourneyTest : Testing::Journey {
+    void OpenBank() {
+        Tap("CommonHUDWindow.ShowBankWindow");
+        AwaitWindow("BankWindow");
+    }
+
+    void ScrollTo(const std::string& button) {
+        const Engine::Vec2 size = options.runtime.screenSize;
+        const auto dragUp = [&] {
+            game->Press(size * Engine::Vec2(0.3f, 0.7f));
+            game->Move(size * Engine::Vec2(0.3f, 0.65f));
+            game->Move(size * Engine::Vec2(0.3f, 0.4f));
+            game->Wait(0.3);
+            game->Release();
+            game->Wait(0.5);
+        };
+        Await([&] { return CanTap(button) || (dragUp(), false); }, "the shelf to show " + button);
+    }
+
+    void Pay(const std::string& bundle) {
+        ScrollTo(bundle);
+        Tap(bundle);
+        Tap("SandboxStore.Confirm");
+    }
+
+    void Buy(const std::string& bundle) {
+        Pay(bundle);
+        AwaitWindow("PurchaseSuccessWindow");
+        Picture("purchase_success");
+        Tap("Ok");
+    }
+
+    template <class Window>
+    Window& Open() {
+        return *game->Resolve<Velto::GUI::WindowShower>().Show<Window>(Velto::GUI::WindowLayer::Foreground);
+    }
+
+    template <class Window>
+    void ExpectWayOut(const std::string& picture, const std::string& button = "Ok") {
+        const std::string name(Engine::ShortTypeName<Window>());
+        Open<Window>();
+        AwaitWindow(name);
+        Picture(picture);
+        Tap(button);
+        EXPECT_FALSE(HasWindow(name));
+    }
+
+    Json Purchases() { return game->State()["progress"]["PurchaseProgressData"]; }
+    int Hints() { return Stored("/GameHelpersProgressData/gameHelpers/Hint/value"); }
+    fs::path StoreFile() const { return folder.Path() / "sandbox/store.json"; }
+    bool IsAnythingPending() const { return Engine::Files::Read(StoreFile()) != "{}"; }
+};
+
+TEST_F(ShopJourneyTest, APackCoinsAndNoAdsAreBoughtAndTheShelfFollows) {
+    Start({.level = 3});
+    OpenBank();
+    Picture("bank_short");
+    EXPECT_TRUE(Shows("1.99 USD"));
+
+    Buy("pack1_99");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(Hints(), 5);
+    EXPECT_FALSE(Shows("Starter Pouch")) << "it is sold once";
+    Await([&] { return Shows("2000"); }, "the coins to land");
+
+    Buy("noads3_99");
+    EXPECT_EQ(Purchases()["noAds"], true);
+    EXPECT_FALSE(Shows("3.99 USD"));
+
+    ScrollTo("ShowMoreOffers");
+    Tap("ShowMoreOffers");
+    Picture("bank_full");
+    Buy("inapp79_99");
+    Picture("bank_full_coins");
+    EXPECT_TRUE(CanTap("inapp79_99")) << "the full shelf stays, and where it was";
+
+    Relaunch();
+    EXPECT_EQ(Coins(), 64000);
+    EXPECT_FALSE(Purchases().contains("unconfirmedGrants"));
+}
+
+TEST_F(ShopJourneyTest, ACancelledPurchaseGrantsNothing) {
+    expectedError = "UserCancelled";
+    Start({.level = 3});
+    OpenBank();
+    Tap("pack1_99");
+    Picture("store_sheet");
+    Tap("SandboxStore.Cancel");
+
+    AwaitWindow("PurchaseErrorWindow");
+    Picture("purchase_error");
+    EXPECT_FALSE(HasWindow("PurchaseInProgressWindow"));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(Purchases()["LastPuchaseTime"].is_null());
+}
+
+TEST_F(ShopJourneyTest, AnAlteredReceiptIsRefused) {
+    Start({.level = 3});
+    OpenBank();
+    game->SetNetwork(false);
+    Pay("pack1_99");
+
+    const std::string genuine = Engine::Files::Read(StoreFile());
+    std::string altered = genuine;
+    for (std::size_t at; (at = altered.find("pack_1.99")) != std::string::npos;) {
+        altered.replace(at, std::string_view("pack_1.99").size(), "pack_99.99");
+    }
+    Engine::Files::Replace(StoreFile(), altered);
+    Relaunch();
+
+    AwaitWindow("PurchaseErrorWindow");
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_FALSE(IsAnythingPending());
+}
+
+TEST_F(ShopJourneyTest, APurchaseWaitsForTheBackendBehindANoticeThatCanBeClosed) {
+    Start({.level = 3});
+    OpenBank();
+    game->SetNetwork(false);
+    Pay("pack1_99");
+    Picture("purchase_progress");
+    EXPECT_FALSE(CanTap("Close"));
+
+    game->Wait(10);
+    Picture("purchase_progress_slow");
+    Tap("Close");
+    EXPECT_FALSE(HasWindow("PurchaseInProgressWindow"));
+    EXPECT_EQ(Coins(), 500);
+
+    game->SetNetwork(true);
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_FALSE(Shows("Starter Pouch"));
+}
+
+TEST_F(ShopJourneyTest, AKillAtAnyStepAfterThePaymentGrantsThePurchaseExactlyOnce) {
+    // Of the save folder, only the analytics are written by another thread.
+    const auto copyFolder = [](const fs::path& from, const fs::path& to) {
+        fs::remove_all(to);
+        fs::create_directories(to);
+        for (const fs::path& entry : fs::directory_iterator(from)) {
+            if (entry.filename() != "analytics") {
+                fs::copy(entry, to / entry.filename(), fs::copy_options::recursive);
+            }
+        }
+    };
+    Start({.level = 3});
+    OpenBank();
+    const Testing::TemporaryFolder kills;
+    const auto copier = game->Resolve<IIapSystem>().OnStateChanged.Subscribe([&](auto&, IapSystemState state) {
+        if (state != IapSystemState::PurchaseStarted) {
+            copyFolder(folder.Path(), kills.Path() / Engine::EnumName(state));
+        }
+    });
+    Buy("pack6_99");
+
+    ASSERT_TRUE(fs::exists(kills.Path() / "ApplySucceeded"));
+    for (const fs::path& kill : fs::directory_iterator(kills.Path())) {
+        SCOPED_TRACE(kill.filename());
+        game.reset();
+        copyFolder(kill, folder.Path());
+        Relaunch();
+        EXPECT_EQ(Coins(), 4000);
+        EXPECT_EQ(Hints(), 6);
+        EXPECT_FALSE(IsAnythingPending());
+        EXPECT_FALSE(Purchases().contains("unconfirmedGrants"));
+    }
+}
+
+TEST_F(ShopJourneyTest, AnUnknownProductStaysPendingAndAnUnlistedOneOffTheShelf) {
+    expectedError = "left off the shelf";
+    const fs::path banks = folder.Path() / "Data/Economics/Bank";
+    Engine::Files::Replace(banks / "BANK_v1.json", "{}");
+    Engine::Files::Replace(banks / "bank_mini.json", R"({"items": [
+        {"itemContent": {"count": 111, "price": {"productId": "unlisted_1.99"}}},
+        {"itemContent": {"count": 222, "price": {"productId": "com.quarn.pellando.coins_4.99"}}}]})");
+    Start({.level = 3});
+    OpenBank();
+    EXPECT_FALSE(Shows("111"));
+    EXPECT_EQ(game->Errors().size(), 1u);
+
+    Pay("inapp4_99");
+    AwaitWindow("PurchaseErrorWindow");
+    EXPECT_EQ(Coins(), 500);
+
+    fs::remove_all(banks);
+    Relaunch();
+    EXPECT_EQ(Coins(), 3300);
+}
+
+TEST_F(ShopJourneyTest, TheStoreRestoresNoAdsButNoCoins) {
+    Start({.level = 3});
+    OpenBank();
+    Buy("noads3_99");
+    Buy("inapp0_99");
+    const std::string store = Engine::Files::Read(StoreFile());
+
+    game.reset();
+    fs::remove_all(folder.Path());
+    Engine::Files::Replace(StoreFile(), store);
+    Start({.level = 3});
+    EXPECT_EQ(Purchases()["noAds"], false);
+
+    game->Resolve<IIapSystem>().Restore([](bool) {});
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_EQ(Purchases()["noAds"], true);
+    EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(ShopJourneyTest, WithoutTheBackendTheBankOnlyOpensFromItsOwnButton) {
+    Start({.level = 3});
+    game->SetNetwork(false);
+    game->Resolve<ServiceConnectionInfo>().SetAvailability(ServiceType::Profile, false);
+
+    Open<BankWindow>();
+    AwaitWindow("NoInternetConnectionWindow");
+    Picture("no_connection");
+    Tap("Ok");
+    EXPECT_FALSE(HasWindow("BankWindow"));
+
+    OpenBank();
+    EXPECT_TRUE(CanTap("pack1_99"));
+}
+
+TEST_F(ShopJourneyTest, AnOfferOpensAfterALevelRunsAcrossARestartAndIsBought) {
+    Start({.level = 10, .seesOffers = true});
+    EXPECT_FALSE(HasWindow("ConversionOfferWindow")) << "no level has been played yet";
+    StartLevel();
+    WinLevel();
+    AwaitWindow("ConversionOfferWindow");
+    Tap("Close");
+
+    Relaunch();
+    game->Background(2 * 60 * 60);
+    game->Wait(0.1);
+    Picture("menu_with_offer");
+    EXPECT_THAT(game->State()["texts"].dump(), testing::HasSubstr("\"9:59:"));
+
+    const int coins = Coins();
+    Tap("OfferButton.ShowOffer");
+    Buy("offer1_99");
+    EXPECT_EQ(Coins(), coins + 2500);
+    EXPECT_FALSE(HasWindow("ConversionOfferWindow"));
+    EXPECT_FALSE(CanTap("OfferButton.ShowOffer"));
+    Await([&] { return Shows(std::to_string(Coins())); }, "the coins to land");
+}
+
+TEST_F(ShopJourneyTest, OffersAreFilteredByLevelPayerRestAndOwnership) {
+    Start({.level = 5});
+    auto& shower = game->Resolve<OfferShower>();
+    auto& purchases = game->Resolve<PurchaseProgressData>();
+    const auto isEligible = [&](const char* offer) {
+        return !shower.FilterUnavailable({Engine::FromJsonText<Offer>(offer)}).empty();
+    };
+    const char* forPayers = R"({"payFilter": {"addFilter": true, "forPayer": true}, "lastPurchaseTimeDelay": 60})";
+    const char* forOthers = R"({"payFilter": {"addFilter": true, "forPayer": false}})";
+    const char* noAds = R"({"offerContent": {"type": 2}})";
+    const char* timed = R"({"offerContent": {"price": {"productId": "timed"}}, "duration": 10, "period": 20})";
+
+    EXPECT_TRUE(isEligible(R"({"userLevel": {"start": 5, "end": 6}})"));
+    EXPECT_FALSE(isEligible(R"({"userLevel": {"start": 6}})"));
+    EXPECT_FALSE(isEligible(R"({"userLevel": {"end": 5}})"));
+    EXPECT_FALSE(isEligible(forPayers));
+    EXPECT_TRUE(isEligible(forOthers));
+    EXPECT_TRUE(isEligible(noAds));
+
+    purchases.UpdateLastPurchaseTime();
+    purchases.ApplyNoAds();
+    shower.GetOfferData(Engine::FromJsonText<Offer>(timed));
+    game->Background(25);
+    EXPECT_FALSE(isEligible(timed));
+    EXPECT_FALSE(isEligible(forPayers));
+    EXPECT_FALSE(isEligible(forOthers));
+    EXPECT_FALSE(isEligible(noAds));
+
+    game->Background(40);
+    EXPECT_TRUE(isEligible(timed));
+    EXPECT_TRUE(isEligible(forPayers));
+}
+
+TEST_F(ShopJourneyTest, EveryOfferShowsItsGoodsAndEveryNoticeHasAWayOut) {
+    Start({.level = 20, .seesOffers = true});
+    for (const Offer& offer : game->Resolve<EconomyFiles>().Offers().offers) {
+        SCOPED_TRACE(offer.ProductId());
+        game->Resolve<OfferShower>().ShowOffer(offer.ProductId());
+        game->Wait(0.5);
+        Picture("offer_" + std::string(Engine::EnumName(offer.skin)));
+        EXPECT_TRUE(Shows(std::to_string(offer.offerContent.itemList.front().count)));
+        EXPECT_TRUE(Shows(offer.band.text));
+        EXPECT_EQ(Shows("No ads"), offer.offerContent.type == OfferType::NoAds);
+        Tap("Close");
+    }
+
+    const Offer& first = game->Resolve<EconomyFiles>().Offers().offers.front();
+    Open<BigOfferWindow>().Setup(BankPackData::Of(first.offerContent.itemList, BundleType::offer1_99),
+                                 OfferData::GenerateOfferData(std::chrono::minutes(26 * 60 + 1), {}));
+    EXPECT_TRUE(game->WaitUntil([&] { return Shows("2:00:58"); }, 3)) << "whole days are dropped";
+    ExpectWayOut<BigOfferWindow>("offer_big", "Close");
+
+    ExpectWayOut<ErrorWindow>("error");
+    ExpectWayOut<NoAdsAvailableWindow>("no_ads_available");
+    ExpectWayOut<PurchaseCanceledWindow>("purchase_cancelled");
+    ExpectWayOut<RestartRequiredWindow>("restart_required", "Close");
+    ExpectWayOut<NotificationsRequestWindow>("notifications_request", "Close");
+    ExpectWayOut<PurchasesRestoredWindow>("purchases_restored");
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
