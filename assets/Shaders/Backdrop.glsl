@@ -3,6 +3,10 @@
 
 #ifdef FRAGMENT
 uniform vec2 _VisibleShare;
+uniform float _Shade;
 
-void main() { fragment = texture(_MainTex, (uv - 0.5) * vec2(_VisibleShare.x, -_VisibleShare.y) + 0.5); }
+void main() {
+    fragment = texture(_MainTex, (uv - 0.5) * vec2(_VisibleShare.x, -_VisibleShare.y) + 0.5);
+    fragment.rgb *= 1.0 - _Shade;
+}
 #endif

@@ -1,10 +1,9 @@
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/motion/skeleton/SkeletonData.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Template.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/GuiInstaller.h"
+#include "ui/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -79,14 +78,15 @@ TEST_F(ContentTest, EverySkeletonLoads) {
 
 TEST_F(ContentTest, EveryTemplateCanBeInstantiatedAndEveryClickIsBound) {
     const auto included = IncludedAssets();
-    Object& canvas = game->Scope().Resolve<Canvas>(Velto::GUI::GuiInstaller::MainCanvasId).GetObject();
+    // Rows and cards expect a window around them.
+    Object& window = game->Resolve<Velto::GUI::WindowsContainer>().Windows().back()->GetObject();
     for (const std::string& path : Shipped("Prefabs")) {
         if (included.contains(path) || path.starts_with("Prefabs/UI/Kit/")) {
             continue;
         }
         SCOPED_TRACE(path);
         try {
-            Object& copy = Template(path).Instantiate(game->Scope(), &canvas);
+            Object& copy = Template(path).Instantiate(game->Scope(), &window);
             for (const Button* button : copy.GetComponentsInChildren<Button>()) {
                 EXPECT_TRUE(button->ClickOperation() || button->Clicked.HasListeners() ||
                             !button->GetObject().IsActiveInHierarchy())

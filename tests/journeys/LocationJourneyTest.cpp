@@ -1,4 +1,8 @@
+#include "engine/canvas/Text.h"
+#include "profile/counters/ResourcesProgressData.h"
 #include "tests/support/Journey.h"
+#include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/menu/MainMenuWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +66,32 @@ TEST_F(LocationJourney, QuittingWhileTheStarsFlyKeepsThePaymentAndTheItemTogethe
     EXPECT_EQ(Stars(), 2);
     EXPECT_FALSE(Shows("Rebuild the keep"));
     EXPECT_TRUE(Shows("Fill the moat"));
+}
+
+TEST_F(LocationJourney, TheBadgeCountsTheTasksThatTheStarsPayFor) {
+    // Left in the hotel: two tasks for one star and one for two.
+    Start({.location = 1, .builtItems = {0, 99}});
+    const auto& menu = *game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<MainMenuWindow>();
+    const Engine::Object& badge = *menu.GetObject().Find("Badge");
+    for (const auto& [stars, count] : {std::pair{1, "2"}, {2, "3"}, {0, ""}}) {
+        game->Resolve<ResourcesProgressData>().SetValue(ResourceType::Star, stars);
+        EXPECT_EQ(badge.IsActiveSelf() ? badge.RequireComponent<Engine::Text>().GetText() : "", count) << stars;
+    }
+}
+
+TEST_F(LocationJourney, TheLivesCounterSellsLivesOnlyToAPlayerWithNone) {
+    Start({.lives = 2});
+    Tap("LivesBuyer.Buy");
+    AwaitWindow("GainLivesWindow");
+    Picture("more-lives");
+    EXPECT_FALSE(CanTap("BuyHealth"));
+    Tap("Close");
+
+    game->Resolve<ResourcesProgressData>().SetValue(ResourceType::Life, 0);
+    Tap("LivesBuyer.Buy");
+    Tap("BuyHealth");
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_FALSE(CanTap("LivesBuyer.Buy"));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void Journey::Start(const Player& player) {
     progress["LevelProgressData"]["visualLevel"]["value"] = player.level;
     progress["LevelProgressData"]["lastLevelCount"]["value"] = ShippedLevelCount();  // or the level is set back
     progress["LevelProgressData"]["victoryStreak"] = player.streak;
+    progress["LocationProgressData"]["currentLocation"]["value"] = player.location;
+    progress["LocationProgressData"]["builtItemsIndexes"] = player.builtItems;
     for (Json& stock : progress["GameHelpersProgressData"]["gameHelpers"]) {
         stock["value"] = player.helpers;
     }

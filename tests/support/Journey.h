@@ -18,6 +18,8 @@ protected:
         int stars = 0;
         int lives = 5;
         int streak = 0;
+        int location = 0;
+        std::vector<int> builtItems = {};
         int helpers = 3;                                          // of each kind
         bool knowsTheGame = true;                                 // has been through every tutorial...
         std::vector<Quarn::Pellando::TutorialTypes> unseen = {};  // ...but these

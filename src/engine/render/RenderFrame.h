@@ -20,9 +20,9 @@ struct Lighting {
     Color skyColor{0.5f, 0.5f, 0.5f, 1.0f};     // on what faces up
     Color groundColor{0.5f, 0.5f, 0.5f, 1.0f};  // on what faces down
     Color shadowColor{0.7f, 0.7f, 0.7f, 1.0f};  // multiplies what lies in full shadow
-    float shadowSoftness = 0.25f;      // world units over which a shadow's edge fades
-    Vec2 shadowHeights{0.05f, 6.0f};   // what lies lower casts none; keep the range tight, it is stored in 8 bits
-    Vec2 shadowRamp{0.05f, 0.35f};     // how far below its caster a shadow begins, and where it is full
+    float shadowSoftness = 0.25f;               // world units over which a shadow's edge fades
+    Vec2 shadowHeights{0.05f, 6.0f};  // what lies lower casts none; keep the range tight, it is stored in 8 bits
+    Vec2 shadowRamp{0.05f, 0.35f};    // how far below its caster a shadow begins, and where it is full
 
     ENGINE_FIELDS(Lighting, (), keyDirection, keyColor, fillDirection, fillColor, skyColor, groundColor, shadowColor,
                   shadowSoftness, shadowHeights, shadowRamp);
@@ -64,6 +64,7 @@ struct RenderFrame {
     std::optional<View> view;
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
     std::string backdrop;  // a picture that takes the background's place
+    float backdropShade = 0.0f;
     Lighting lighting;
     std::vector<MeshInstance> meshes;
     std::vector<Billboard> billboards;

@@ -47,11 +47,18 @@ public:
     const std::string& Image() const { return image; }
     void SetImage(std::string path) { image = std::move(path); }
 
+    /// From 0, as painted, to 1, black.
+    void SetShade(float value) { shade = value; }
+
 protected:
-    void AddTo(RenderFrame& frame) const override { frame.backdrop = image; }
+    void AddTo(RenderFrame& frame) const override {
+        frame.backdrop = image;
+        frame.backdropShade = shade;
+    }
 
 private:
     std::string image;
+    float shade = 0.0f;
 
     ENGINE_FIELDS(Backdrop, (Renderable), image);
 };

@@ -4,13 +4,23 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/menu/MainMenuWindow.h"
 
 namespace Quarn::Pellando {
 
 void WindowsSoundEventsHandler::Initialize() {
-    subscriptions += windowsContainer->OnWindowAdd.Subscribe([this] { player->Play(SoundEventType::ui_window_open); });
-    subscriptions +=
-        windowsContainer->OnWindowRemove.Subscribe([this] { player->Play(SoundEventType::ui_window_close); });
+    using Velto::GUI::WindowBase;
+    const auto play = [this](const WindowBase& window, SoundEventType forAny, SoundEventType forMainMenu) {
+        player->Play(forAny);
+        if (dynamic_cast<const MainMenuWindow*>(&window)) {
+            player->Play(forMainMenu);
+        }
+    };
+    subscriptions += windowsContainer->OnWindowAdd.Subscribe([play](Velto::GUI::WindowLayer, WindowBase& window) {
+        play(window, SoundEventType::ui_window_open, SoundEventType::ui_menus_open);
+    });
+    subscriptions += windowsContainer->OnWindowRemove.Subscribe(
+        [play](WindowBase& window) { play(window, SoundEventType::ui_window_close, SoundEventType::ui_menus_close); });
 }
 
 void ButtonClickSound::Initialize() {

@@ -31,7 +31,9 @@ void KeepFreedMemory() {
 }
 
 /// The shaders light with squared colours.
-Vec3 LightOf(Color color) { return Vec3(color.ToVec4() * color.ToVec4()); }
+Vec3 LightOf(Color color) {
+    return Vec3(color.ToVec4() * color.ToVec4());
+}
 
 void ApplyLighting(const Gl::Program& program, const Lighting& lighting, const View& view) {
     const Vec3 toKey = -glm::normalize(lighting.keyDirection);
@@ -130,6 +132,7 @@ void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTar
     const Vec2 scales = Vec2(target.Size()) / Vec2(texture.Size());
     Gl::State{}.Apply();
     const Gl::Program& program = cache.UseProgram("Shaders/Backdrop");
+    program.Set("_Shade", frame.backdropShade);
     program.Set("_VisibleShare", scales / std::max(scales.x, scales.y));
     cache.DrawFullScreen(program, texture);
 }
