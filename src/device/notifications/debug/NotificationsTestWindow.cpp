@@ -2,6 +2,7 @@
 #include "device/notifications/NotificationsHolder.h"
 #include "device/notifications/NotificationsScheduler.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/chrono.h>
 
@@ -37,6 +38,10 @@ private:
     }
 
     void Start() override {
+        if (!scheduler) {
+            // The game's own, so that the requests replace its pending notifications rather than join them.
+            scheduler = Engine::Scenes::Current().Project().Root().GetComponentInChildren<NotificationsScheduler>();
+        }
         Send(NotificationType::DaySkipped, Engine::UtcNow() + 5min);
         Send(NotificationType::PlayTrigger, LocalTime::TodayAt(NotificationsScheduler::PlayReminderHour));
         Send(NotificationType::LifeRestored, Engine::UtcNow() + 1min);

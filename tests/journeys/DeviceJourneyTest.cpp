@@ -1,0 +1,83 @@
+#include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Template.h"
+#include "sandbox/device/SandboxNotificationCentre.h"
+#include "tests/support/Journey.h"
+#include "ui/gui/GuiInstaller.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarn::Pellando {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+struct DeviceJourney : Testing::Journey {
+    static std::vector<std::string> Playing() { return Engine::Audio::Current().PlayingEvents(); }
+
+    /// What still plays once the effects have died away.
+    std::vector<std::string> Loops() {
+        game->Wait(10);
+        return Playing();
+    }
+
+    Engine::Object& MainCanvas() {
+        return game->Scope().Resolve<Engine::Canvas>(Velto::GUI::GuiInstaller::MainCanvasId).GetObject();
+    }
+
+    void TapSwitch(std::string_view row) {
+        const Engine::Vec3 place = MainCanvas().Find("PauseWindow")->Find(row)->Find("Switch")->Position();
+        game->Click({place.x, static_cast<float>(Engine::Screen::Current().Height()) - place.y});
+    }
+};
+
+TEST_F(DeviceJourney, TheTuneAndTheAmbienceFollowThePlayerThroughALevel) {
+    const auto ofTheMenu = UnorderedElementsAre(EndsWith("music_meta"), EndsWith("ambience/castle"));
+    Start({});
+    EXPECT_THAT(Loops(), ofTheMenu);
+
+    StartLevel();
+    EXPECT_THAT(Loops(), UnorderedElementsAre(EndsWith("music_core"), EndsWith("level_outdoor")));
+    game->Solve(1);
+    EXPECT_THAT(Playing(), Contains(HasSubstr("/merge/")));
+
+    WinLevel();
+    EXPECT_THAT(Loops(), ofTheMenu);
+}
+
+TEST_F(DeviceJourney, ThePauseWindowsSwitchesStopAndRestartTheLoops) {
+    Start({});
+    StartLevel();
+    Tap("Pause");
+    TapSwitch("Music");
+    EXPECT_THAT(Loops(), ElementsAre(EndsWith("level_outdoor")));
+    TapSwitch("Sound");
+    EXPECT_THAT(Loops(), IsEmpty());
+    TapSwitch("Music");
+    EXPECT_THAT(Loops(), ElementsAre(EndsWith("music_core")));
+}
+
+TEST_F(DeviceJourney, TheNotificationsTestWindowReplacesOneOfEachKindWhileItsButtonsAdd) {
+    Start({});
+    const auto& centre = game->Resolve<Sandbox::SandboxNotificationCentre>();
+    for (int opening = 0; opening < 2; ++opening) {
+        Engine::Template("Prefabs/UI/Debug/NotificationsTestWindow").Instantiate(game->Scope(), &MainCanvas());
+        game->Wait(1);
+        EXPECT_THAT(centre.Pending(), SizeIs(4));
+    }
+
+    for (const char* button : {"SendNotificationDefault", "SendNotificationNews", "SendNotificationReminder"}) {
+        Tap(button);
+    }
+    EXPECT_THAT(centre.Pending(), SizeIs(7));
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
