@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "level/data/SpawnConfigurator.h"
+#include "meta/rewards/RewardData.h"
 
 #include <memory>
 #include <queue>
@@ -24,6 +25,7 @@ struct LevelConfig {
     std::unique_ptr<SpawnConfigurator> spawnConfigurator;
     AssetReference finalUnitAssetReference;
     std::vector<AssetReference> preFinalUnitAssetReferences;  // nearest to the final unit first
+    RewardData rewardData;                                    // carried along; a win pays by `LevelSettingsConfig`
 
     int Time() const { return static_cast<int>(time); }
     void SetTime(int seconds) { time = static_cast<float>(seconds); }
@@ -32,7 +34,7 @@ struct LevelConfig {
     std::vector<std::queue<AssetReference>> PreFinalUnitsPool() const;
 
     ENGINE_FIELDS(LevelConfig, (), time, description, levelSpawnConfig, spawnConfigurator, finalUnitAssetReference,
-                  preFinalUnitAssetReferences);
+                  preFinalUnitAssetReferences, rewardData);
 };
 
 /// A list of levels whose tail repeats for ever. Obsolete: the game plays the remote level list.

@@ -13,9 +13,20 @@ void UserProfileDataSaver::CommitChanges(std::span<const ProfileProgressData* co
         return;
     }
     userServerProfileData->UpdateProgressData(documents);
-    userServerProfileData->Save();
+    if (!holdsSaves) {
+        userServerProfileData->Save();
+    }
     if (!debounce.IsRunning()) {
         debounce = Engine::Run(UploadAfterDebounce());
+    }
+}
+
+void UserProfileDataSaver::StoreTogether(const std::function<void()>& changes) {
+    const bool wasHolding = std::exchange(holdsSaves, true);
+    Engine::CallLogged(changes);
+    holdsSaves = wasHolding;
+    if (!holdsSaves) {
+        userServerProfileData->Save();
     }
 }
 

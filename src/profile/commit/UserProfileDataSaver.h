@@ -28,6 +28,9 @@ public:
 
     void CommitChanges(std::span<const ProfileProgressData* const> documents);
 
+    /// Whatever is committed during `changes` reaches the disk in one write, so a crash keeps all of it or none.
+    void StoreTogether(const std::function<void()>& changes);
+
     /// Sends the stored progress now, and takes the version that the backend answers.
     Engine::Promise<> Upload();
 
@@ -39,6 +42,7 @@ private:
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
     Engine::RunningRoutine debounce;
+    bool holdsSaves = false;
 };
 
 }  // namespace Quarn::Pellando

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/inject/Injected.h"
 #include "foundation/common/values/ObservableProperty.h"
 #include "meta/locations/LocationType.h"
@@ -14,10 +15,19 @@ public:
     bool IsLastLocation() const { return CurrentLocationType() >= LocationType::Courtyard; }
 
     void IncreaseLocation() { currentLocation.SetValue(currentLocation.Value() + 1); }
-    void ClearBuiltIndexes() { builtItemsIndexes.clear(); }
+    void ClearBuiltIndexes() {
+        builtItemsIndexes.clear();
+        rewardsTaken = false;
+    }
+
+    void ReadJson(const Engine::JsonReader& in);
+    void WriteJson(const Engine::JsonWriter& out) const;
 
     Velto::Common::ObservablePropertyInt currentLocation;
     std::vector<int> builtItemsIndexes;  // ids of the items that stand in the current location
+
+    /// From emptying the location's chest until moving on. It is stored only while it is true.
+    bool rewardsTaken = false;
 
     ENGINE_FIELDS(LocationProgressData, (), currentLocation, builtItemsIndexes);
 };

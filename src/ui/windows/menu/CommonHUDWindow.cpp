@@ -2,12 +2,14 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
+#include "foundation/signals/WindowSignals.h"
 #include "meta/bank/Subpacks.h"
 #include "meta/offers/OfferButton.h"
 #include "profile/progress/PurchaseProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/animation/WindowAnimators.h"
 #include "ui/windows/menu/EarnStarsWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/shop/BankWindow.h"
 
 namespace Quarn::Pellando {
@@ -45,6 +47,11 @@ void CommonHUDWindow::ShowBankWindow() {
     if (auto* bank = windowShower->Show<BankWindow>(WindowLayer::Foreground)) {
         bank->IgnoreServiceConnectionInfo();
     }
+}
+
+void CommonHUDWindow::ShowSettingsWindow() {
+    windowShower->Show<SettingsWindow>(WindowLayer::Foreground);
+    signalBus->Fire(OnWindowShowSignal{"preference", "press"});
 }
 
 void CommonHUDWindow::ShowEarnStarsWindow() {

@@ -19,6 +19,7 @@ public:
     void Close() override;
 
     void ShowBankWindow();
+    void ShowSettingsWindow();
     void ShowEarnStarsWindow();
 
     Engine::RectTransform& StarIcon() const { return *starIcon; }
@@ -42,7 +43,7 @@ private:
     Engine::Subscription offerChanges;
 
     ENGINE_FIELDS(CommonHUDWindow, (Velto::GUI::WindowBase), starIcon, coinIcon, heartIcon, starsView, offerButton,
-                  offersContainer, ShowBankWindow, ShowEarnStarsWindow);
+                  offersContainer, ShowBankWindow, ShowSettingsWindow, ShowEarnStarsWindow);
 };
 
 }  // namespace Quarn::Pellando

@@ -8,14 +8,19 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
+#include "profile/progress/LocationProgressData.h"
 #include "ui/gui/animation/HitAnimator.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/animation/MainMenuWindowAnimator.h"
+#include "ui/windows/leaderboard/LeaderboardWindow.h"
 #include "ui/windows/locations/LocationFinishWindows.h"
 #include "ui/windows/locations/LocationsWindow.h"
 #include "ui/windows/locations/TasksWindow.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
 #include "ui/windows/menu/EarnStarsWindow.h"
+#include "ui/windows/menu/PlainWindows.h"
+#include "ui/windows/rewards/GetRewardsWindow.h"
+#include "ui/windows/settings/SettingsWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -35,6 +40,7 @@ void MainMenuWindow::OnEnable() {
     KeepWhileEnabled(signalBus->Subscribe<PlayButtonSignal>(close));
     KeepWhileEnabled(signalBus->Subscribe<BuildAllLocationItemsSignal>(close));
     KeepWhileEnabled(signalBus->Subscribe<UnlockItemSignal>(close));
+    KeepWhileEnabled(signalBus->Subscribe(this, &MainMenuWindow::ShowChest));
     KeepWhileEnabled(StateChanged.Subscribe([this](WindowState state) {
         if (state == WindowState::Closed) {
             signalBus->Fire<CloseMainMenuWindowSignal>();
@@ -52,6 +58,7 @@ void MainMenuWindow::Show() {
 }
 
 void MainMenuWindow::Close() {
+    sideButtons->SetActive(false);
     WindowBase::Close();
     windowShower->Close<CommonHUDWindow>();
 }
@@ -73,6 +80,27 @@ void MainMenuWindow::ShowTasksWindow() {
 
 void MainMenuWindow::ShowEarnStarsWindow() {
     Open<EarnStarsWindow>("EarnStars", "main_menu");
+}
+
+void MainMenuWindow::ShowSettingsWindow() {
+    windowShower->Show<SettingsWindow>(WindowLayer::Main);
+    signalBus->Fire(OnWindowShowSignal{"preference", "press"});
+}
+
+void MainMenuWindow::ShowLeaderboardWindow() {
+    Open<LeaderboardWindow>("Leaderboard", "main_menu");
+}
+
+void MainMenuWindow::ShowMapWindow() {
+    Open<MapWindow>("map", "press");
+}
+
+void MainMenuWindow::ShowChest(const ShowLocationCompleteRewardsSignal& signal) {
+    if (locationProgressData->rewardsTaken) {
+        signalBus->Fire<BuildAllLocationItemsSignal>();
+    } else if (auto* chest = windowShower->Show<GetRewardsWindow>(WindowLayer::Foreground)) {
+        chest->SetRewardData(signal.rewardsData);
+    }
 }
 
 void MainMenuWindow::HitPlayButton(std::function<void()> callback) {

@@ -12,7 +12,9 @@ class HitAnimator;
 
 namespace Quarn::Pellando {
 
+class LocationProgressData;
 class ParticleFactory;
+struct ShowLocationCompleteRewardsSignal;
 
 /// The buttons over the location. It brings the counters with it, and leads a finished location through its chest.
 class MainMenuWindow : public Velto::GUI::WindowBase {
@@ -23,6 +25,9 @@ public:
     void Play();
     void ShowTasksWindow();
     void ShowEarnStarsWindow();
+    void ShowSettingsWindow();
+    void ShowLeaderboardWindow();
+    void ShowMapWindow();
 
     Engine::RectTransform& PlayButton() const { return *playButton; }
     void HitPlayButton(std::function<void()> callback);
@@ -32,16 +37,20 @@ private:
     void OnEnable() override;
     std::shared_ptr<Velto::GUI::IWindowAnimator> GetWindowAnimator() override;
 
+    void ShowChest(const ShowLocationCompleteRewardsSignal& signal);
+
     template <class Window>
     void Open(const char* reportedName, const char* source);
 
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<LocationProgressData> locationProgressData;
     Engine::Injected<ParticleFactory> particleFactory;
     Engine::Handle<Engine::RectTransform> playButton;
     Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;
+    Engine::Handle<Engine::Object> sideButtons;  // they do not slide out with the others
 
-    ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, Play, ShowTasksWindow,
-                  ShowEarnStarsWindow);
+    ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, sideButtons, Play, ShowTasksWindow,
+                  ShowSettingsWindow, ShowLeaderboardWindow, ShowMapWindow, ShowEarnStarsWindow);
 };
 
 }  // namespace Quarn::Pellando

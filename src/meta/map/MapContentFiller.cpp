@@ -1,0 +1,67 @@
+#include "meta/map/MapContentFiller.h"
+
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "meta/map/MapItem.h"
+#include "profile/local/LocationProgressLocalData.h"
+#include "profile/local/MapProgressLocalData.h"
+#include "profile/progress/LocationProgressData.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/locations/LocationsWindow.h"
+
+namespace Quarn::Pellando {
+
+ENGINE_COMPONENT(MapContentFiller);
+
+int MapContentFiller::CurrentLevel() const {
+    return mapProgressLocalData->currentLevel.Value();
+}
+
+void MapContentFiller::ShowLocationWindow(LocationType type) {
+    if (auto* window = windowShower->Show<LocationsWindow>(Velto::GUI::WindowLayer::Foreground)) {
+        window->LookAt(type);
+    }
+}
+
+void MapContentFiller::Fill() {
+    FollowPlayersLocation();
+    const float builtFraction = locationProgressLocalData->currentLocationProgress.Value();
+    const bool allAreFinished = locationProgressData->IsLastLocation() && builtFraction >= 1;
+
+    int index = 0;
+    for (const MapItemConfig& config : mapItemConfigContainer->mapItemConfigs) {
+        MapItem& card = AddCard(config);
+        if (index < CurrentLevel() || allAreFinished) {
+            card.SetAsOpen();
+        } else if (index == CurrentLevel()) {
+            card.SetAsInProgress(builtFraction);
+        }
+        ++index;
+    }
+    AddCard(comingSoonConfig);
+    SetupPosition(index - CurrentLevel());
+}
+
+void MapContentFiller::FollowPlayersLocation() {
+    // The progress may have come from the backend, which the device's own note knows nothing of.
+    if (const int location = locationProgressData->currentLocation.Value(); location != CurrentLevel()) {
+        mapProgressLocalData->currentLevel.SetValue(location);
+        mapProgressLocalData->Save();
+    }
+}
+
+MapItem& MapContentFiller::AddCard(const MapItemConfig& config) {
+    auto& card = mapItem.Instantiate<MapItem>(GetObject());
+    card.GetObject().SetSiblingIndex(0);
+    card.FillContent(config, *this);
+    return card;
+}
+
+void MapContentFiller::SetupPosition(int cardsAbove) {
+    const auto& grid = RequireComponent<Engine::GridLayoutGroup>();
+    RequireComponent<Engine::RectTransform>().LayOut();
+    GetObject().GetComponentInParent<Engine::ScrollView>()->ScrollTo((grid.CellSize().y + grid.Spacing().y) *
+                                                                     static_cast<float>(cardsAbove));
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,117 @@
+#include "profile/commit/UserServerProfileData.h"
+#include "profile/local/GameSettingsLocalData.h"
+#include "tests/support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+namespace {
+
+struct MapJourneyTest : Testing::Journey {
+    void OpenChest() {
+        Tap("ShowTasksWindow");
+        AwaitWindow("GetRewardsWindow");
+        game->Wait(1);
+        Picture("chest-closed");
+        Tap("Take");
+        game->Wait(1.2);
+        Picture("chest-open");
+        Tap("Take");
+    }
+
+    int CurrentLocation() { return Stored("/LocationProgressData/currentLocation/value"); }
+    Engine::Json Built() { return game->State()["progress"]["LocationProgressData"]["builtItemsIndexes"]; }
+
+    const std::vector<int> everything{0, 1, 2, 3, 4, 5, 6, 7};
+};
+
+TEST_F(MapJourneyTest, TheChestOfAFinishedLocationPaysOnceAndTheMapFollowsToTheNext) {
+    Start({.builtItems = everything});
+    OpenChest();
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(Helpers("Hint"), 4);
+
+    Relaunch();  // before moving on
+    Tap("ShowTasksWindow");
+    AwaitWindow("NextLocationWindow");
+    game->Wait(5);
+    Picture("next-location");
+    Tap("NextLocationWindow.Continue");
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(CurrentLocation(), 1);
+    EXPECT_TRUE(Built().empty());
+
+    Tap("ShowMapWindow");
+    Picture("map");
+    EXPECT_TRUE(Shows("Grand Hotel"));
+    EXPECT_FALSE(Shows("Coming soon"));
+}
+
+TEST_F(MapJourneyTest, FinishingTheLastLocationEndsInAPromiseOfMore) {
+    Start({.stars = 9, .location = 4, .builtItems = {0, 1, 2, 3, 4, 5, 6}});
+    Tap("ShowTasksWindow");
+    Tap("TaskItem.OnClick");
+    Await([&] { return !HasWindow("MainMenuWindow"); }, "the build");
+    Await([&] { return HasWindow("GetRewardsWindow") || CanTap("ShowTasksWindow"); }, "the chest");
+    Tap("Take");
+    Tap("Take");
+    AwaitWindow("ContentFinishWindow");
+    Picture("content-finished");
+    EXPECT_GT(Coins(), 500);
+    EXPECT_EQ(CurrentLocation(), 4);
+
+    Tap("Close");
+    Tap("ShowMapWindow");
+    EXPECT_TRUE(Shows("Coming soon"));
+}
+
+TEST_F(MapJourneyTest, ALocationOpenedFromTheMapIsOnlyLookedAt) {
+    Start({.stars = 5, .location = 2, .builtItems = {0}});
+    Tap("ShowMapWindow");
+    Tap("MapItem.ShowLocation");
+    Picture("map-looking");
+    EXPECT_FALSE(CanTap("ShowTasksWindow"));
+    Tap("StopLooking");
+    Tap("Close");
+
+    Tap("ShowTasksWindow");
+    game->Wait(2);
+    Tap("TaskItem.OnClick");
+    EXPECT_EQ(CurrentLocation(), 2);
+    EXPECT_EQ(Built().size(), 2u);
+}
+
+TEST_F(MapJourneyTest, TheLeaderboardListsThePlayerOrSaysWhyItListsNobody) {
+    Start({.level = 7});
+    game->SetNetwork(false);
+    Tap("ShowLeaderboardWindow");
+    Picture("leaderboard-offline");
+    EXPECT_TRUE(Shows("The leaderboard can't be reached. Try again later."));
+    Tap("Close");
+
+    game->SetNetwork(true);
+    Tap("ShowLeaderboardWindow");
+    Picture("leaderboard");
+    for (const char* region : {"Country", "World"}) {
+        Tap(region);
+        EXPECT_TRUE(Shows(game->Resolve<UserServerProfileData>().SupportID()));
+        EXPECT_TRUE(Shows("7"));
+    }
+    Tap("Clans");
+    EXPECT_TRUE(Shows("Nobody is on this list yet."));
+}
+
+TEST_F(MapJourneyTest, ASwitchInTheSettingsHoldsAfterARestart) {
+    Start({});
+    Tap("ShowSettingsWindow");
+    Tap("Switch");  // the last one
+    Picture("settings");
+    Tap("Close");
+    Relaunch();
+    const auto& settings = game->Resolve<GameSettingsLocalData>().MainToggleSettings();
+    EXPECT_FALSE(settings.at(GameSettingType::PushNotification));
+    EXPECT_TRUE(settings.at(GameSettingType::AudioSfx));
+}
+
+}  // namespace
+}  // namespace Quarn::Pellando
