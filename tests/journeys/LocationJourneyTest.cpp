@@ -68,6 +68,46 @@ TEST_F(LocationJourney, QuittingWhileTheStarsFlyKeepsThePaymentAndTheItemTogethe
     EXPECT_TRUE(Shows("Fill the moat"));
 }
 
+TEST_F(LocationJourney, SixtyStarsBuildAllFiveLocationsAndEveryChestPays) {
+    constexpr int ItemsInALocation = 8;
+    Start({.stars = 59});
+    StartLevel();
+    WinLevel();
+    const int coinsBefore = Coins();
+
+    for (const std::string place : {"castle", "hotel", "pool", "playroom", "courtyard"}) {
+        SCOPED_TRACE(place);
+        game->Wait(3);
+        Picture("location-" + place + "-bare");
+        for (int item = 0; item < ItemsInALocation; ++item) {
+            BuildOne();
+        }
+        EXPECT_EQ(Built().size(), ItemsInALocation);
+
+        AwaitWindow("GetRewardsWindow");
+        Tap("Take");
+        Tap("Take");
+        const bool isLast = place == "courtyard";
+        AwaitWindow(isLast ? "ContentFinishWindow" : "NextLocationWindow");
+        if (isLast) {
+            Tap("Close");
+        }
+        game->Wait(6);  // everything goes up once more
+        Picture("location-" + place + "-finished");
+        if (!isLast) {
+            game->Click({100, 400});
+            AwaitWindow("MainMenuWindow");
+            EXPECT_TRUE(Built().empty());
+        }
+    }
+
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Coins(), coinsBefore + 200 + 300 + 400 + 500 + 1000);
+    EXPECT_EQ(Helpers("Freeze"), 3 + 2 + 2 + 3);
+    Tap("ShowTasksWindow");
+    EXPECT_TRUE(HasWindow("ContentFinishWindow"));
+}
+
 TEST_F(LocationJourney, TheBadgeCountsTheTasksThatTheStarsPayFor) {
     // Left in the hotel: two tasks for one star and one for two.
     Start({.location = 1, .builtItems = {0, 99}});
