@@ -58,7 +58,6 @@ void MainMenuWindow::Show() {
 }
 
 void MainMenuWindow::Close() {
-    sideButtons->SetActive(false);
     WindowBase::Close();
     windowShower->Close<CommonHUDWindow>();
 }

@@ -47,9 +47,8 @@ private:
     Engine::Injected<ParticleFactory> particleFactory;
     Engine::Handle<Engine::RectTransform> playButton;
     Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;
-    Engine::Handle<Engine::Object> sideButtons;  // they do not slide out with the others
 
-    ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, sideButtons, Play, ShowTasksWindow,
+    ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, Play, ShowTasksWindow,
                   ShowSettingsWindow, ShowLeaderboardWindow, ShowMapWindow, ShowEarnStarsWindow);
 };
 
