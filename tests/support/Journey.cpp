@@ -158,6 +158,8 @@ void Journey::StartLevel() {
 
 void Journey::WinLevel() {
     game->Solve();
+    Tap("LevelCompleteWindow.SkipRewardAnimations");
+    Tap("LevelCompleteWindow.Continue");
     AwaitState("GameMetaIdleState");
 }
 

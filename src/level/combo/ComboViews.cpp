@@ -5,6 +5,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboConfig.h"
 #include "ui/gui/animation/BasicTweenAnimator.h"
+#include "ui/windows/results/LevelCompleteWindow.h"
 
 #include <fmt/format.h>
 
@@ -93,6 +94,11 @@ void ComboRewarderView::ShowMaxCombo(int maxCombo) {
     maxMergeText->SetText(fmt::format("x {0} MAX", maxCombo));
 }
 
-void ComboRewarderView::OnWindowOpened(const WindowOpenedSignal&) {}
+void ComboRewarderView::OnWindowOpened(const WindowOpenedSignal& signal) {
+    // Above the window's dimmer, where it can be seen turning into coins.
+    if (signal.openedWindow && signal.openedWindow->GetComponent<LevelCompleteWindow>()) {
+        GetObject().SetParent(signal.openedWindow->GetObject(), /*keepWorldPose=*/true);
+    }
+}
 
 }  // namespace Quarn::Pellando

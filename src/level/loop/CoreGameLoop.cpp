@@ -15,6 +15,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
+#include "ui/windows/results/LevelFailWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -63,6 +64,7 @@ void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {
         signalBus->Fire<LevelSaveResultSignal::LevelCompleteSignal>();
     } else {
         pauseHandler->Pause();
+        windowShower->Show<LevelFailWindow>(WindowLayer::Foreground);
         signalBus->Fire<LevelSaveResultSignal::LevelFailSignal>();
     }
 }

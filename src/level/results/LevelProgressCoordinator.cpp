@@ -7,6 +7,8 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/timer/Timer.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/results/LevelCompleteAnnouncerWindow.h"
+#include "ui/windows/results/LevelCompleteWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -33,16 +35,23 @@ void LevelProgressCoordinatorBase::SaveLevelResult() {
 
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {
     co_await Engine::Seconds(levelSettingsConfig->betweenFinalMergeAndAnnouncerDelay);
+    if (const Engine::Handle<LevelCompleteAnnouncerWindow> announcer = windowShower->Show<LevelCompleteAnnouncerWindow>(WindowLayer::Foreground)) {
+        co_await announcer->ShowTextAnimationAfterDelay(levelSettingsConfig->textDelay,
+                                                        levelSettingsConfig->textShowTime);
+        announcer->Close();
+    }
     co_await EndLevelResult();
 }
 
 Engine::Routine LevelProgressCoordinatorBase::EndLevelResult() {
+    levelCompleteWindow = windowShower->Show<LevelCompleteWindow>(WindowLayer::Foreground);
+    signalBus->Fire(WindowOpenedSignal{*levelCompleteWindow});
     co_return;
 }
 
 Engine::Routine LevelProgressCoordinator::EndLevelResult() {
     co_await LevelProgressCoordinatorBase::EndLevelResult();
-    signalBus->Fire<GoToMetaSignal>();
+    levelCompleteWindow->Init(/*isTutorial=*/false, Guard([this] { signalBus->Fire<GoToMetaSignal>(); }));
 }
 
 }  // namespace Quarn::Pellando

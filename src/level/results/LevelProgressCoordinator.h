@@ -14,6 +14,7 @@ namespace Quarn::Pellando {
 
 class ComboBridge;
 class LevelAttempt;
+class LevelCompleteWindow;
 class Timer;
 struct LevelSettingsConfig;
 struct UnitsMergeSignal;
@@ -25,6 +26,7 @@ protected:
     virtual Engine::Routine EndLevelResult();
 
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Handle<LevelCompleteWindow> levelCompleteWindow;
 
 private:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 #include "ui/windows/levelshop/BuyGameHelpersWindow.h"
+#include "ui/windows/results/LevelFailWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -40,8 +41,12 @@ void PreboosterUseToggler::Offer(const ShopItemConfig& pack) {
         if (auto* briefingWindow = windows.TryGetWindow<BriefingWindow>()) {
             briefingWindow->SelectPrebooster(bought);
         }
+        if (auto* levelFailWindow = windows.TryGetWindow<LevelFailWindow>()) {
+            levelFailWindow->SelectPrebooster(bought);
+        }
     });
     windowShower->SetAside<BriefingWindow>(WindowLayer::Foreground);
+    windowShower->SetAside<LevelFailWindow>(WindowLayer::Foreground);
 }
 
 void PreboosterChoice::Select(GameHelper prebooster) {

@@ -2,6 +2,7 @@
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "level/results/LevelProgressCoordinator.h"
 #include "level/tutorial/gameplay/TutorialGameplayConfigurator.h"
+#include "ui/windows/results/LevelCompleteWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -10,7 +11,7 @@ class TutorialLevelProgressCoordinator : public LevelProgressCoordinatorBase {
     Engine::Routine EndLevelResult() override {
         tutorialGameplayConfigurator->SetTutorialCompleted();
         co_await LevelProgressCoordinatorBase::EndLevelResult();
-        LoadCoreGame();
+        levelCompleteWindow->Init(/*isTutorial=*/true, Guard([this] { LoadCoreGame(); }));
     }
 
     void LoadCoreGame() { sceneSwitcher->LoadScene(sceneManagementConfig->GetSceneName(SceneType::CoreGame)); }

@@ -1,0 +1,99 @@
+#include "level/results/LevelSettingsConfig.h"
+#include "tests/support/Journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+
+namespace {
+
+class ResultJourneyTest : public Testing::Journey {
+protected:
+    void RunOutOfTime() {
+        StartLevel();
+        game->Wait(SecondsLeft() + 1);
+        Tap("CancelPurchase");
+        AwaitWindow("LevelFailWindow");
+    }
+
+    int Owned(const std::string& helper) { return Stored("/GameHelpersProgressData/gameHelpers/" + helper + "/value"); }
+};
+
+TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
+    Start({.level = 2});
+    game->Resolve<LevelSettingsConfig>().rewardPerRemainedSecond = 1;
+    for (const double skipAfter : {0.0, 1.9, 10.0}) {
+        SCOPED_TRACE(skipAfter);
+        const int coins = Coins();
+        StartLevel();
+        game->Solve();
+        AwaitWindow("LevelCompleteAnnouncerWindow");
+        game->Wait(0.9);
+        Picture("win_announcer");
+        AwaitWindow("LevelCompleteWindow");
+        Picture("win_toy");
+        const int seconds = SecondsLeft();
+
+        const bool hasEnded = game->WaitUntil([&] { return CanTap("LevelCompleteWindow.Continue"); }, skipAfter);
+        EXPECT_EQ(hasEnded, skipAfter == 10);
+        if (hasEnded) {
+            EXPECT_LT(SecondsLeft(), seconds);
+            EXPECT_TRUE(Shows("x 0 MAX"));
+        } else {
+            Picture("win_coins");
+            Tap("SkipRewardAnimations");
+        }
+        game->Wait(1);
+        Picture("win");
+        EXPECT_TRUE(Shows(std::to_string(Coins() - coins)));
+        EXPECT_TRUE(game->State()["units"].empty());
+        Tap("LevelCompleteWindow.Continue");
+    }
+    EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(ResultJourneyTest, ARetryAfterTimeIsUpCostsOneLifeAndTakesTheChosenPreboosterAlong) {
+    Start({.level = 20});
+    RunOutOfTime();
+    EXPECT_EQ(Lives(), 4);
+    const int addTimes = Owned("AddTime");
+    Tap("AddTime");
+    Picture("level_failed");
+
+    Tap("TryRestartLevel");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(Owned("AddTime"), addTimes - 1);
+    WinLevel();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Level(), 21);
+    EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(ResultJourneyTest, ARetryWithoutALifeWaitsUntilLivesAreBought) {
+    Start({.level = 1, .coins = 5000, .lives = 1});
+    RunOutOfTime();
+    Tap("TryRestartLevel");
+    EXPECT_FALSE(HasWindow("LevelFailWindow"));
+    EXPECT_EQ(game->State()["timeScale"], 0);
+    EXPECT_EQ(Lives(), 0);
+
+    Tap("BuyHealth");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(game->Solve(1), 1);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(ResultJourneyTest, GivingUpLeadsToTheMenuAndCannotBeTakenBack) {
+    Start({.level = 1});
+    RunOutOfTime();
+    Tap("LevelFailWindow.GoToMenu");
+    EXPECT_FALSE(CanTap("TryRestartLevel"));
+    AwaitState("GameMetaIdleState");
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Level(), 1);
+}
+
+}  // namespace
+
+}  // namespace Quarn::Pellando
