@@ -1,4 +1,8 @@
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/LevelSignals.h"
 #include "level/results/LevelSettingsConfig.h"
+#include "profile/commit/UserProfileDataSaver.h"
+#include "profile/counters/CurrencyProgressData.h"
 #include "tests/support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +20,16 @@ protected:
         AwaitWindow("LevelFailWindow");
     }
 
+    void WinUntilTheMenuOpens() {
+        StartLevel();
+        game->Solve();
+        Tap("SkipRewardAnimations");
+        game->Click(*FindButton("LevelCompleteWindow.Continue"));
+        game->WaitUntil([&] { return HasWindow("CommonHUDWindow"); });
+        game->Wait(0.1);
+    }
+
+    int SpendableCoins() { return *game->Resolve<CurrencyProgressData>().TryGetValue(CurrencyType::Soft); }
     int Owned(const std::string& helper) { return Stored("/GameHelpersProgressData/gameHelpers/" + helper + "/value"); }
 };
 
@@ -50,6 +64,53 @@ TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
         Tap("LevelCompleteWindow.Continue");
     }
     EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(ResultJourneyTest, OnlyTheShownCoinsWaitForTheFlyInOfThreeWins) {
+    Start({.level = 1, .stars = 10});
+    for (int wins = 1; wins <= 3; ++wins) {
+        const int coinsBefore = Coins();
+        WinUntilTheMenuOpens();
+        const int coins = Coins();
+        EXPECT_GT(coins, coinsBefore);
+        EXPECT_EQ(Stars(), 10 + wins);
+        EXPECT_EQ(SpendableCoins(), coins);
+        EXPECT_TRUE(Shows(std::to_string(coinsBefore)));
+        EXPECT_TRUE(Shows(std::to_string(10 + wins - 1)));
+
+        AwaitWindow("CommonHUDWindow");
+        game->Wait(0.2);
+        Picture("menu_fly_in");
+        EXPECT_FALSE(CanTap("MainMenuWindow.Play"));
+        Await([&] { return Shows(std::to_string(coins)) && Shows(std::to_string(10 + wins)); }, "the counters");
+        EXPECT_EQ(SpendableCoins(), coins);
+    }
+    EXPECT_EQ(Level(), 4);
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(ResultJourneyTest, AnInterruptedFlyInLosesNothing) {
+    Start({.level = 1});
+    WinUntilTheMenuOpens();
+    const int coins = Coins();
+    AwaitWindow("CommonHUDWindow");
+    ASSERT_FALSE(Shows(std::to_string(coins)));
+
+    // No tap gets through a fly-in, so it takes a signal to leave the menu and come back.
+    game->Resolve<Engine::SignalBus>().Fire<GoToMetaSignal>();
+    game->Step();
+    EXPECT_TRUE(Shows(std::to_string(coins)));
+    game->Wait(2);
+    EXPECT_TRUE(Shows(std::to_string(coins)));
+
+    WinUntilTheMenuOpens();
+    const int moreCoins = Coins();
+    AwaitWindow("CommonHUDWindow");
+    game->Resolve<UserProfileDataSaver>().CommitChanges(game->Resolve<CurrencyProgressData>());
+    Relaunch();
+    EXPECT_EQ(Coins(), moreCoins);
+    EXPECT_EQ(Stars(), 2);
+    EXPECT_TRUE(Shows(std::to_string(moreCoins)));
 }
 
 TEST_F(ResultJourneyTest, ARetryAfterTimeIsUpCostsOneLifeAndTakesTheChosenPreboosterAlong) {

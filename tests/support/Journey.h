@@ -35,6 +35,7 @@ protected:
     /// Taps the topmost button with that action, "Owner.Action" or object name, once it can be reached.
     void Tap(const std::string& button);
     bool CanTap(const std::string& button);
+    std::optional<Engine::Vec2> FindButton(const std::string& name);
 
     /// Waits until the window has opened, or the core game is in the state.
     void AwaitWindow(const std::string& name);
@@ -71,9 +72,6 @@ protected:
     TemporaryFolder folder;
     Quarn::Pellando::GameOptions options{.runtime = TestSettings(folder.Path())};
     std::optional<Quarn::Pellando::Driver> game;
-
-private:
-    std::optional<Engine::Vec2> FindButton(const std::string& name);
 };
 
 }  // namespace Testing

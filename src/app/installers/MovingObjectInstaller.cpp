@@ -1,6 +1,8 @@
 #include "engine/scene/Installer.h"
 #include "level/presentation/flying/MovingObjectSpawner.h"
+#include "level/rewards/GameRewardsAtMenuAnimator.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "level/rewards/ValuesToAnimateChanger.h"
 #include "meta/rewards/RewardObjectsStorage.h"
 #include "ui/windows/flying/FlyAnimators.h"
 
@@ -17,8 +19,11 @@ public:
         container.Bind<CoinFlyAnimator>();
         container.Bind<StarFlyAnimator>();
         container.Bind<HeartFlyAnimator>();
+        container.Bind<GameHelperFlyAnimator::Factory>();
         container.Bind<GameRewardsToAnimateAtMenu>();
         container.Bind<RewardObjectsStorage>();
+        container.Bind<ValuesToAnimateChanger>();
+        container.Bind<GameRewardsAtMenuAnimator::Factory>();
     }
 
 private:

@@ -35,7 +35,8 @@ void LevelProgressCoordinatorBase::SaveLevelResult() {
 
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {
     co_await Engine::Seconds(levelSettingsConfig->betweenFinalMergeAndAnnouncerDelay);
-    if (const Engine::Handle<LevelCompleteAnnouncerWindow> announcer = windowShower->Show<LevelCompleteAnnouncerWindow>(WindowLayer::Foreground)) {
+    if (const Engine::Handle<LevelCompleteAnnouncerWindow> announcer =
+            windowShower->Show<LevelCompleteAnnouncerWindow>(WindowLayer::Foreground)) {
         co_await announcer->ShowTextAnimationAfterDelay(levelSettingsConfig->textDelay,
                                                         levelSettingsConfig->textShowTime);
         announcer->Close();

@@ -3,6 +3,7 @@
 #include "foundation/configs/UpdateAvailabilityReactor.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/IPauseHandler.h"
+#include "meta/offers/OfferShower.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/locations/LocationsWindow.h"
@@ -18,10 +19,15 @@ void GameMetaIdleState::Enter() {
     windowShower->Show<MainMenuWindow>(WindowLayer::Main);
     windowShower->Show<MovingObjectsWindow>(WindowLayer::Effects);
     signalBus->Fire(OnWindowShowSignal{"main_menu", "trigger"});
+    rewardsAnimator = rewardsAnimatorFactory->Create();
+    rewardsShown = rewardsAnimator->AnimationDone.Subscribe([this] { offerShower->TriggerOffers(); });
+    rewardsAnimator->SetupAnimation();
     updateAvailabilityReactor->Check();
     pauseHandler->Resume();
 }
 
-void GameMetaIdleState::Exit() {}
+void GameMetaIdleState::Exit() {
+    rewardsAnimator.reset();
+}
 
 }  // namespace Quarn::Pellando

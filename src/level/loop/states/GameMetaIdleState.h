@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/loop/states/GameState.h"
+#include "level/rewards/GameRewardsAtMenuAnimator.h"
 
 namespace Velto::GUI {
 class WindowShower;
@@ -9,6 +10,7 @@ class WindowShower;
 namespace Quarn::Pellando {
 
 class IPauseHandler;
+class OfferShower;
 class UpdateAvailabilityReactor;
 
 /// The menu. On arrival the rewards fly to their counters, and then the offers have their turn.
@@ -23,6 +25,10 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<UpdateAvailabilityReactor> updateAvailabilityReactor;
     Engine::Injected<IPauseHandler> pauseHandler;
+    Engine::Injected<OfferShower> offerShower;
+    Engine::Injected<GameRewardsAtMenuAnimator::Factory> rewardsAnimatorFactory;
+    std::unique_ptr<GameRewardsAtMenuAnimator> rewardsAnimator;
+    Engine::Subscription rewardsShown;
 };
 
 }  // namespace Quarn::Pellando

@@ -2,11 +2,13 @@
 
 #include "device/sound/SoundEventType.h"
 #include "device/sound/players/ExtendedSoundPlayer.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
 #include "level/results/IValueDecrementor.h"
+#include "meta/bank/GameHelpersIconsConfig.h"
 #include "profile/counters/ValueInterfaces.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
@@ -77,6 +79,10 @@ void MovingObjectAnimator::Land(MovingObject& icon, int share, const MovingObjec
     if (input.totalCountText) {
         input.totalCountText->SetText(std::to_string(std::stoi(input.totalCountText->GetText()) + share));
     }
+}
+
+void GameHelperFlyAnimator::SetupMovingObject(MovingObject& movingObject) {
+    movingObject.RequireComponent<Engine::Image>().SetSprite(gameHelpersIconsConfig->GetSprite(gameHelperToAnimate));
 }
 
 }  // namespace Quarn::Pellando

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/inject/Factory.h"
 #include "engine/inject/Injected.h"
 #include "level/presentation/flying/MovingObject.h"
+#include "profile/counters/GameHelper.h"
 
 namespace Engine {
 class Text;
@@ -15,6 +17,7 @@ class WindowShower;
 namespace Quarn::Pellando {
 
 class ExtendedSoundPlayer;
+class GameHelpersIconsConfig;
 class IValueDecrementor;
 class IValueIncreaser;
 class IValueIncrementor;
@@ -70,5 +73,20 @@ public:
 using CoinFlyAnimator = FlyAnimator<MovingObjectType::Coin>;
 using StarFlyAnimator = FlyAnimator<MovingObjectType::Star>;
 using HeartFlyAnimator = FlyAnimator<MovingObjectType::Heart>;
+
+/// Flies the icons of one helper.
+class GameHelperFlyAnimator : public MovingObjectAnimator {
+public:
+    using Factory = Engine::Factory<GameHelperFlyAnimator, GameHelper>;
+
+    explicit GameHelperFlyAnimator(GameHelper helper)
+        : MovingObjectAnimator(MovingObjectType::GameHelper), gameHelperToAnimate(helper) {}
+
+private:
+    void SetupMovingObject(MovingObject& movingObject) override;
+
+    Engine::Injected<GameHelpersIconsConfig> gameHelpersIconsConfig;
+    GameHelper gameHelperToAnimate;
+};
 
 }  // namespace Quarn::Pellando

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Installer.h"
+#include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
@@ -41,11 +42,25 @@ void MainMenuWindow::OnEnable() {
     KeepWhileEnabled(signalBus->Subscribe<BuildAllLocationItemsSignal>(close));
     KeepWhileEnabled(signalBus->Subscribe<UnlockItemSignal>(close));
     KeepWhileEnabled(signalBus->Subscribe(this, &MainMenuWindow::ShowChest));
+    KeepWhileEnabled(signalBus->Subscribe<RewardsReceivedSignal>(this, &MainMenuWindow::OnRewardsReceived));
+    KeepWhileEnabled(
+        signalBus->Subscribe<PurchasedBundlesAppliedSignal>([this](const PurchasedBundlesAppliedSignal& purchase) {
+            if (purchase.byOffer) {
+                rewardsAnimator = rewardsAnimatorFactory->Create();
+                rewardsAnimator->SetupAnimation();
+            }
+        }));
     KeepWhileEnabled(StateChanged.Subscribe([this](WindowState state) {
         if (state == WindowState::Closed) {
             signalBus->Fire<CloseMainMenuWindowSignal>();
         }
     }));
+}
+
+void MainMenuWindow::OnRewardsReceived() {
+    rewardsAnimator = rewardsAnimatorFactory->Create();
+    rewardsShown = rewardsAnimator->AnimationDone.Subscribe([this] { signalBus->Fire<BuildAllLocationItemsSignal>(); });
+    rewardsAnimator->SetupAnimation();
 }
 
 std::shared_ptr<Velto::GUI::IWindowAnimator> MainMenuWindow::GetWindowAnimator() {

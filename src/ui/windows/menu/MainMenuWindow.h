@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/rewards/GameRewardsAtMenuAnimator.h"
 #include "ui/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -35,6 +36,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { rewardsAnimator.reset(); }
+    void OnRewardsReceived();
     std::shared_ptr<Velto::GUI::IWindowAnimator> GetWindowAnimator() override;
 
     void ShowChest(const ShowLocationCompleteRewardsSignal& signal);
@@ -45,8 +48,11 @@ private:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<LocationProgressData> locationProgressData;
     Engine::Injected<ParticleFactory> particleFactory;
+    Engine::Injected<GameRewardsAtMenuAnimator::Factory> rewardsAnimatorFactory;
     Engine::Handle<Engine::RectTransform> playButton;
     Engine::Handle<Velto::GUI::HitAnimator> hitAnimator;
+    std::unique_ptr<GameRewardsAtMenuAnimator> rewardsAnimator;
+    Engine::Subscription rewardsShown;
 
     ENGINE_FIELDS(MainMenuWindow, (Velto::GUI::WindowBase), playButton, hitAnimator, Play, ShowTasksWindow,
                   ShowSettingsWindow, ShowLeaderboardWindow, ShowMapWindow, ShowEarnStarsWindow);

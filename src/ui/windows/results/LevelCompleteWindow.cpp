@@ -21,7 +21,7 @@ namespace Quarn::Pellando {
 
 namespace {
 
-constexpr float FinalUnitShare = 0.5f;  // of its flight, after which it bursts
+constexpr float FinalUnitShare = 0.5f;   // of its flight, after which it bursts
 constexpr float RestAfterFlight = 0.3f;  // seconds
 
 }  // namespace

@@ -10,7 +10,7 @@ class SignalBus;
 namespace Velto::GUI {
 class AnimationActivator;
 class HitAnimator;
-}
+}  // namespace Velto::GUI
 
 namespace Quarn::Pellando {
 

@@ -54,6 +54,13 @@ void BankWindow::Show() {
 
 void BankWindow::OnEnable() {
     KeepWhileEnabled(signalBus->Subscribe<OfferDataChangeSignal>(this, &BankWindow::UpdateOffers));
+    KeepWhileEnabled(
+        signalBus->Subscribe<PurchasedBundlesAppliedSignal>([this](const PurchasedBundlesAppliedSignal& purchase) {
+            if (!purchase.byOffer) {
+                rewardsAnimator = rewardsAnimatorFactory->Create();
+                rewardsAnimator->SetupAnimation();
+            }
+        }));
 }
 
 void BankWindow::ShowMoreOffers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "level/rewards/GameRewardsAtMenuAnimator.h"
 #include "ui/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { rewardsAnimator.reset(); }
     void Start() override { UpdateOffers(); }
     void UpdateOffers();
     void ShowNoConnectionNotice();
@@ -40,11 +42,13 @@ private:
     Engine::Injected<AnalyticsLocalData> analyticsLocalData;
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
     Engine::Injected<Engine::TemplateFactory<BankNoAdsItem>> bankNoAdsItemFactory;
+    Engine::Injected<GameRewardsAtMenuAnimator::Factory> rewardsAnimatorFactory;
 
     Engine::Handle<Engine::ScrollView> shelf;
     Engine::Handle<Engine::RectTransform> coinIcon;
     Engine::Template moreOffersButton;
 
+    std::unique_ptr<GameRewardsAtMenuAnimator> rewardsAnimator;
     bool isFullOpen = false;
     Engine::Subscription refusal;  // set while the window is unusable for lack of a connection
 
