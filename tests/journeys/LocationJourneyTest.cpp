@@ -91,6 +91,9 @@ TEST_F(LocationJourney, SixtyStarsBuildAllFiveLocationsAndEveryChestPays) {
         AwaitWindow(isLast ? "ContentFinishWindow" : "NextLocationWindow");
         if (isLast) {
             Tap("Close");
+            Tap("ShowTasksWindow");
+            EXPECT_TRUE(HasWindow("ContentFinishWindow")) << "nothing is for sale during the finale";
+            Tap("Close");
         }
         game->Wait(6);  // everything goes up once more
         Picture("location-" + place + "-finished");

@@ -75,10 +75,10 @@ TEST_F(ResultJourneyTest, OnlyTheShownCoinsWaitForTheFlyInOfThreeWins) {
         EXPECT_GT(coins, coinsBefore);
         EXPECT_EQ(Stars(), 10 + wins);
         EXPECT_EQ(SpendableCoins(), coins);
-        EXPECT_TRUE(Shows(std::to_string(coinsBefore)));
-        EXPECT_TRUE(Shows(std::to_string(10 + wins - 1)));
 
         AwaitWindow("CommonHUDWindow");
+        EXPECT_TRUE(Shows(std::to_string(coinsBefore)));
+        EXPECT_TRUE(Shows(std::to_string(10 + wins - 1)));
         game->Wait(0.2);
         Picture("menu_fly_in");
         EXPECT_FALSE(CanTap("MainMenuWindow.Play"));
@@ -122,6 +122,7 @@ TEST_F(ResultJourneyTest, ARetryAfterTimeIsUpCostsOneLifeAndTakesTheChosenPreboo
     Picture("level_failed");
 
     Tap("TryRestartLevel");
+    Tap("SandboxAd.Close");  // this far into the game an interstitial is due
     AwaitState("GamePlayingState");
     EXPECT_EQ(Owned("AddTime"), addTimes - 1);
     WinLevel();

@@ -98,7 +98,7 @@ TEST_F(ShopJourneyTest, APackCoinsAndNoAdsAreBoughtAndTheShelfFollows) {
     Picture("bank_full");
     Buy("inapp79_99");
     Picture("bank_full_coins");
-    EXPECT_TRUE(CanTap("inapp79_99")) << "the full shelf stays, and where it was";
+    Await([&] { return CanTap("inapp79_99"); }, "the full shelf, where it was, once the coins have landed");
 
     Relaunch();
     EXPECT_EQ(Coins(), 64000);
@@ -256,8 +256,8 @@ TEST_F(ShopJourneyTest, AnOfferOpensAfterALevelRunsAcrossARestartAndIsBought) {
     AwaitWindow("ConversionOfferWindow");
     Tap("Close");
 
-    Relaunch();
-    game->Background(2 * 60 * 60);
+    Relaunch();  // sets the clock back to before the level
+    game->Background(2 * 60 * 60 + 40);
     game->Wait(0.1);
     Picture("menu_with_offer");
     EXPECT_THAT(game->State()["texts"].dump(), testing::HasSubstr("\"9:59:"));

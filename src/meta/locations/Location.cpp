@@ -88,11 +88,13 @@ ILocationItem* Location::GetItem(int id) const {
 }
 
 std::vector<ILocationItem*> Location::AvailableItems() const {
-    return Select(items, [](const ILocationItem& item) { return !item.Built() && item.Available(); });
+    const bool isFinale = rebuilding.IsRunning();
+    return Select(items, [=](const ILocationItem& item) { return !isFinale && !item.Built() && item.Available(); });
 }
 
 std::vector<ILocationItem*> Location::BuiltItems() const {
-    return Select(items, std::mem_fn(&ILocationItem::Built));
+    // The finale only takes the items out of sight: they must not come up for sale again.
+    return rebuilding.IsRunning() ? items : Select(items, std::mem_fn(&ILocationItem::Built));
 }
 
 float Location::BuiltShare() const {

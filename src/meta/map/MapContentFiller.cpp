@@ -39,7 +39,7 @@ void MapContentFiller::Fill() {
         ++index;
     }
     AddCard(comingSoonConfig);
-    SetupPosition(index - CurrentLevel());
+    SetupPosition(allAreFinished ? 0 : index - CurrentLevel());
 }
 
 void MapContentFiller::FollowPlayersLocation() {
