@@ -10,15 +10,6 @@ namespace Quarn::Pellando {
 namespace {
 
 struct LocationJourney : Testing::Journey {
-    /// Pays for the lowest task of the list, and waits for the menu to return.
-    void BuildOne() {
-        Tap("ShowTasksWindow");
-        game->Wait(3);  // the last task is ticked off, and new ones come in
-        Tap("TaskItem.OnClick");
-        Await([&] { return !HasWindow("MainMenuWindow"); }, "the build");
-        AwaitWindow("MainMenuWindow");
-    }
-
     Engine::Json Built() { return game->State()["progress"]["LocationProgressData"]["builtItemsIndexes"]; }
 };
 

@@ -23,39 +23,7 @@ using Engine::Json;
 using Velto::Purchasing::IapSystemState;
 using Velto::Purchasing::IIapSystem;
 
-/// A price button is named after its bundle.
 struct ShopJourneyTest : Testing::Journey {
-    void OpenBank() {
-        Tap("CommonHUDWindow.ShowBankWindow");
-        AwaitWindow("BankWindow");
-    }
-
-    void ScrollTo(const std::string& button) {
-        const Engine::Vec2 size = options.runtime.screenSize;
-        const auto dragUp = [&] {
-            game->Press(size * Engine::Vec2(0.3f, 0.7f));
-            game->Move(size * Engine::Vec2(0.3f, 0.65f));
-            game->Move(size * Engine::Vec2(0.3f, 0.4f));
-            game->Wait(0.3);
-            game->Release();
-            game->Wait(0.5);
-        };
-        Await([&] { return CanTap(button) || (dragUp(), false); }, "the shelf to show " + button);
-    }
-
-    void Pay(const std::string& bundle) {
-        ScrollTo(bundle);
-        Tap(bundle);
-        Tap("SandboxStore.Confirm");
-    }
-
-    void Buy(const std::string& bundle) {
-        Pay(bundle);
-        AwaitWindow("PurchaseSuccessWindow");
-        Picture("purchase_success");
-        Tap("Ok");
-    }
-
     template <class Window>
     Window& Open() {
         return *game->Resolve<Velto::GUI::WindowShower>().Show<Window>(Velto::GUI::WindowLayer::Foreground);

@@ -44,12 +44,12 @@ GameAnalytics& AnalyticsRig::Analytics() const {
     return *FindAnalytics();
 }
 
-std::vector<AnalyticsEvent> AnalyticsRig::Collected() {
-    Analytics().FlushInternal(CacheType::Json);
-    game->Wait(0.2);
+std::vector<AnalyticsEvent> CollectedEvents(Driver& game) {
+    FindAnalytics()->FlushInternal(CacheType::Json);
+    game.Wait(0.2);
 
     std::vector<AnalyticsEvent> events;
-    for (const std::string& body : game->Resolve<Sandbox::Backend>().CollectedBatches()) {
+    for (const std::string& body : game.Resolve<Sandbox::Backend>().CollectedBatches()) {
         for (const auto& event : Engine::FromJsonText<Batch>(body).events) {
             events.push_back(*event);
         }
@@ -57,9 +57,9 @@ std::vector<AnalyticsEvent> AnalyticsRig::Collected() {
     return events;
 }
 
-std::vector<AnalyticsRig::Values> AnalyticsRig::Collected(std::string_view type) {
-    std::vector<Values> found;
-    for (const AnalyticsEvent& event : Collected()) {
+std::vector<Properties> CollectedEvents(Driver& game, std::string_view type) {
+    std::vector<Properties> found;
+    for (const AnalyticsEvent& event : CollectedEvents(game)) {
         if (event.type == type) {
             found.push_back(event.data);
         }

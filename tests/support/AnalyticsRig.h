@@ -10,6 +10,10 @@ class GameAnalytics;
 
 namespace Testing {
 
+/// What the sandbox's collector holds after a flush: oldest first, and from all runs.
+std::vector<Velto::Analytics::AnalyticsEvent> CollectedEvents(Quarn::Pellando::Driver& game);
+std::vector<Velto::Analytics::Properties> CollectedEvents(Quarn::Pellando::Driver& game, std::string_view type);
+
 /// The real game, started as far as its analytics, and what the sandbox's collector has received from it.
 class AnalyticsRig {
 public:
@@ -22,9 +26,8 @@ public:
 
     Velto::Analytics::GameAnalytics& Analytics() const;
 
-    /// Flushes first. Oldest first, and from all runs.
-    std::vector<Velto::Analytics::AnalyticsEvent> Collected();
-    std::vector<Values> Collected(std::string_view type);
+    std::vector<Velto::Analytics::AnalyticsEvent> Collected() { return CollectedEvents(*game); }
+    std::vector<Values> Collected(std::string_view type) { return CollectedEvents(*game, type); }
 
     TemporaryFolder folder;
     std::optional<Quarn::Pellando::Driver> game;

@@ -163,6 +163,50 @@ void Journey::WinLevel() {
     AwaitState("GameMetaIdleState");
 }
 
+void Journey::OpenBank() {
+    Tap("CommonHUDWindow.ShowBankWindow");
+    AwaitWindow("BankWindow");
+}
+
+void Journey::ScrollTo(const std::string& button) {
+    const Engine::Vec2 size = options.runtime.screenSize;
+    const auto dragUp = [&] {
+        game->Press(size * Engine::Vec2(0.3f, 0.7f));
+        game->Move(size * Engine::Vec2(0.3f, 0.65f));
+        game->Move(size * Engine::Vec2(0.3f, 0.4f));
+        game->Wait(0.3);
+        game->Release();
+        game->Wait(0.5);
+    };
+    Await([&] { return CanTap(button) || (dragUp(), false); }, "the shelf to show " + button);
+}
+
+void Journey::Pay(const std::string& bundle) {
+    ScrollTo(bundle);
+    Tap(bundle);
+    Tap("SandboxStore.Confirm");
+}
+
+void Journey::Buy(const std::string& bundle) {
+    Pay(bundle);
+    AwaitWindow("PurchaseSuccessWindow");
+    Picture("purchase_success");
+    Tap("Ok");
+}
+
+void Journey::BuildOne() {
+    Tap("ShowTasksWindow");
+    game->Wait(3);  // the last task is ticked off, and new ones come in
+    Tap("TaskItem.OnClick");
+    Await([&] { return !HasWindow("MainMenuWindow"); }, "the build");
+    AwaitWindow("MainMenuWindow");
+}
+
+void Journey::WatchAd() {
+    Tap("WatchAd");
+    Tap("SandboxAd.Close");
+}
+
 void Journey::Picture(const std::string& name) {
     if (const char* screens = std::getenv("PELLANDO_SCREENS")) {
         game->Shot(std::filesystem::path(screens) / (name + ".png"));

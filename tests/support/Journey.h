@@ -54,6 +54,18 @@ protected:
     /// Solves the running level and goes on to the menu.
     void WinLevel();
 
+    /// In the bank, whose price buttons are named after their bundles. `Buy` also sees the purchase through.
+    void OpenBank();
+    void ScrollTo(const std::string& button);
+    void Pay(const std::string& bundle);
+    void Buy(const std::string& bundle);
+
+    /// Pays for the lowest task of the list, and waits for the menu to return.
+    void BuildOne();
+
+    /// Takes the rewarded ad on offer, and watches it to its end.
+    void WatchAd();
+
     /// Writes the screen as `<name>.png` when `scripts/screens` runs the journey; otherwise does nothing.
     void Picture(const std::string& name);
 

@@ -1,3 +1,4 @@
+#include "analytics/collectors/WindowTimeSpentDataCollector.h"
 #include "app/scenes/CoreGamePreloader.h"
 #include "device/sound/loops/LoopHandlers.h"
 #include "engine/scene/Installer.h"
@@ -36,6 +37,8 @@ public:
         container.Bind<PlayAreaSetter>();
         container.Bind<GameplayAmbientSoundEventHandler>();
         container.Bind<CoreGamePreloader>();
+        container.Bind<SettingsWindowTimeSpentDataCollector>();
+        container.Bind<PauseWindowTimeSpentDataCollector>();
 
         container.Bind<MoveInputStateMachine::Factory>();
 

@@ -16,6 +16,7 @@ public:
         Engine::Container& project = Engine::Scenes::Current().Project().Scope();
         project.BindInstance<IapSystemStateObserver>(project.Create<IapSystemStateObserver>());
         purchaseApplier.Instantiate(project);
+        project.Bind<BankAdItem::Factory>(bankAdItemPrefab);
         project.Bind<BankNoAdsItem::Factory>(bankNoAdsItemPrefab);
         return {};
     }
@@ -24,9 +25,10 @@ private:
     Engine::Injected<Velto::Purchasing::IIapSystem> system;
     Engine::Injected<InAppBundleConfig> config;
     Engine::Template purchaseApplier;
+    Engine::Template bankAdItemPrefab;
     Engine::Template bankNoAdsItemPrefab;
 
-    ENGINE_FIELDS(InAppLoadingStage, (), purchaseApplier, bankNoAdsItemPrefab);
+    ENGINE_FIELDS(InAppLoadingStage, (), purchaseApplier, bankAdItemPrefab, bankNoAdsItemPrefab);
 };
 
 ENGINE_REGISTER(Velto::Common::LoadingStage, InAppLoadingStage);

@@ -8,6 +8,8 @@
 
 namespace Quarn::Pellando {
 
+struct AdsConfig;
+
 /// Coins with boosters and pre-boosters.
 class BankPack : public Engine::Component {
 public:
@@ -36,6 +38,20 @@ private:
     Engine::Handle<StorePrice> price;
 
     ENGINE_FIELDS(BankItem, (Engine::Component), coins, price, OnClick);
+};
+
+/// Coins for watching an ad. The template's ad components do the rest.
+class BankAdItem : public Engine::Component {
+public:
+    using Factory = Engine::TemplateFactory<BankAdItem>;
+
+private:
+    void Start() override;
+
+    Engine::Injected<AdsConfig> adsConfig;
+    Engine::Handle<Engine::Text> rewardValue;
+
+    ENGINE_FIELDS(BankAdItem, (Engine::Component), rewardValue);
 };
 
 /// The end of the ads.

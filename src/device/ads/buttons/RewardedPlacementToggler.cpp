@@ -1,6 +1,7 @@
 #include "device/ads/AdsConfig.h"
 #include "device/ads/buttons/AdComponents.h"
 #include "device/ads/showing/AdsAvailabilityChecker.h"
+#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/rewards/RewardApplier.h"
 #include "profile/local/AdsLocalData.h"
 
@@ -21,6 +22,7 @@ class RewardedPlacementToggler : public Engine::Component {
         adsLocalData->OnUserGetReward(placement);
         if (const RewardedPlacementConfig* config = adsConfig->TryGetPlacementConfig(placement)) {
             rewardApplier->Apply(config->rewardData, "ad");
+            rewardsToAnimate->Clear();  // or it would fly in, a second time, at some later return to the menu
         }
         UpdateAdAvailability();
     }
@@ -35,6 +37,7 @@ class RewardedPlacementToggler : public Engine::Component {
     Engine::Injected<AdsConfig> adsConfig;
     Engine::Injected<AdsLocalData> adsLocalData;
     Engine::Injected<RewardApplier> rewardApplier;
+    Engine::Injected<GameRewardsToAnimateAtMenu> rewardsToAnimate;
     Engine::Injected<AdsAvailabilityChecker> adsAvailabilityChecker;
     Engine::Handle<RewardedAdComponent> rewardedAdComponent;
     Engine::Operation onEnableEvent;

@@ -80,6 +80,7 @@ void BankWindow::UpdateOffers() {
     if (!purchaseProgressData->NoAds() && !economyFiles->Bank().items.empty()) {
         bankNoAdsItemFactory->Create(&content);
     }
+    bankAdItemFactory->Create(&content);
     bankLocalData->CreateItems();
     if (!isFullOpen) {
         moreOffersButton.Instantiate<MoreOffersButton>(content).SetupButton([this] { ShowMoreOffers(); });

@@ -12,6 +12,7 @@ class SignalBus;
 namespace Quarn::Pellando {
 
 class AnalyticsLocalData;
+class BankAdItem;
 class BankNoAdsItem;
 class EconomyFiles;
 class PurchaseProgressData;
@@ -41,6 +42,7 @@ private:
     Engine::Injected<PurchaseProgressData> purchaseProgressData;
     Engine::Injected<AnalyticsLocalData> analyticsLocalData;
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
+    Engine::Injected<Engine::TemplateFactory<BankAdItem>> bankAdItemFactory;
     Engine::Injected<Engine::TemplateFactory<BankNoAdsItem>> bankNoAdsItemFactory;
     Engine::Injected<GameRewardsAtMenuAnimator::Factory> rewardsAnimatorFactory;
 
