@@ -6,6 +6,7 @@
 #include "level/loop/LevelAttempt.h"
 #include "level/results/LevelSettingsConfig.h"
 #include "level/timer/Timer.h"
+#include "profile/commit/UserProfileDataSaver.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/results/LevelCompleteAnnouncerWindow.h"
 #include "ui/windows/results/LevelCompleteWindow.h"
@@ -30,7 +31,8 @@ void LevelProgressCoordinatorBase::OnUnitsMerge(const UnitsMergeSignal& merge) {
 void LevelProgressCoordinatorBase::SaveLevelResult() {
     timer->Stop();
     comboBridge->StopTimer();
-    signalBus->Fire(LevelSaveResultSignal{.isSuccess = true});
+    // Its handlers commit the level, the streak and the pay one by one.
+    dataSaver->StoreTogether([this] { signalBus->Fire(LevelSaveResultSignal{.isSuccess = true}); });
 }
 
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {

@@ -16,6 +16,7 @@ class ComboBridge;
 class LevelAttempt;
 class LevelCompleteWindow;
 class Timer;
+class UserProfileDataSaver;
 struct LevelSettingsConfig;
 struct UnitsMergeSignal;
 
@@ -39,6 +40,7 @@ private:
     Engine::Injected<Timer> timer;
     Engine::Injected<ComboBridge> comboBridge;
     Engine::Injected<LevelAttempt> levelAttempt;
+    Engine::Injected<UserProfileDataSaver> dataSaver;
 
     ENGINE_FIELDS(LevelProgressCoordinatorBase, (Engine::Component));
 };
