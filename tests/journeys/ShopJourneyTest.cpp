@@ -74,7 +74,6 @@ TEST_F(ShopJourneyTest, APackCoinsAndNoAdsAreBoughtAndTheShelfFollows) {
 }
 
 TEST_F(ShopJourneyTest, ACancelledPurchaseGrantsNothing) {
-    expectedError = "UserCancelled";
     Start({.level = 3});
     OpenBank();
     Tap("pack1_99");

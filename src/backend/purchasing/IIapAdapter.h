@@ -1,11 +1,17 @@
 #pragma once
 
 #include "backend/purchasing/PurchaseData.h"
+#include "engine/core/Log.h"
 #include "engine/services/IStore.h"
 
 #include <optional>
 
 namespace Velto::Purchasing {
+
+/// A player who thinks better of a purchase is no error.
+inline Engine::Log::Level LogLevelOf(PurchaseFailureReason reason) {
+    return reason == PurchaseFailureReason::UserCancelled ? Engine::Log::Level::Info : Engine::Log::Level::Error;
+}
 
 /// A product on its way to the player; `id` and `receipt` are empty until it has been paid.
 struct TransactionData {

@@ -68,8 +68,9 @@ void IapModel::Awake() {
 }
 
 void IapModel::PurchaseFailedHandler(const TransactionData& transaction, PurchaseFailureReason reason) {
-    Engine::Log::Error("[IAP] - IapModel: PurchaseFailedHandler is called for product {} with reason {}",
-                       transaction.product.id, Engine::EnumName(reason));
+    Engine::Log::Write(LogLevelOf(reason),
+                       fmt::format("[IAP] - IapModel: PurchaseFailedHandler is called for product {} with reason {}",
+                                   transaction.product.id, Engine::EnumName(reason)));
     OnPurchaseFailed.Invoke(ConvertToPurchaseData(transaction), reason);
 }
 

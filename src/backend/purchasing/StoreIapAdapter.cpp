@@ -88,8 +88,9 @@ void StoreIapAdapter::ProcessPurchase(const Engine::StoreTransaction& transactio
 
 void StoreIapAdapter::FailPurchase(const std::string& productId, Engine::StoreFailure reason,
                                    const std::string& message) {
-    Engine::Log::Error("[IAP] - StoreIapAdapter: OnPurchaseFailed is called for product {} with reason {}", productId,
-                       Engine::EnumName(reason));
+    Engine::Log::Write(LogLevelOf(ReasonFor(reason)),
+                       fmt::format("[IAP] - StoreIapAdapter: OnPurchaseFailed is called for product {} with reason {}",
+                                   productId, Engine::EnumName(reason)));
     if (!message.empty()) {
         Engine::Log::Error("[IAP] - StoreIapAdapter: {}", message);
     }
