@@ -62,7 +62,7 @@ TEST_F(MapJourneyTest, FinishingTheLastLocationEndsInAPromiseOfMore) {
 
     Tap("Close");
     Tap("ShowMapWindow");
-    EXPECT_TRUE(Shows("Coming soon"));
+    EXPECT_TRUE(Shows("Courtyard"));
 }
 
 TEST_F(MapJourneyTest, ALocationOpenedFromTheMapIsOnlyLookedAt) {

@@ -1,0 +1,98 @@
+#include "engine/core/Random.h"
+#include "engine/host/Screen.h"
+#include "tests/support/Journey.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Quarn::Pellando {
+namespace {
+
+constexpr int Moves = 400;
+
+/// Taps, drags, leaves and pulls the cable at random. For more seeds than CI runs, set `PELLANDO_MONKEYS`.
+struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
+    bool HasWayOn() {
+        const Engine::Json state = game->State();
+        return !state["buttons"].empty() || (state["timeScale"] > 0 && state["units"].size() > 1);
+    }
+
+    Engine::Vec2 Anywhere() {
+        const float x = random.Value();
+        return Engine::Vec2(x, random.Value()) * Engine::Vec2(Engine::Screen::Current().Size());
+    }
+
+    void TapAnyButton() {
+        const Engine::Json buttons = game->State()["buttons"];
+        if (!buttons.empty()) {
+            const Engine::Json& button =
+                buttons[static_cast<std::size_t>(random.Range(0, static_cast<int>(buttons.size())))];
+            Engine::Log::Info("The monkey taps {}", button.dump());
+            game->Click({button["x"].get<float>(), button["y"].get<float>()});
+        }
+    }
+
+    void Drag() {
+        game->Press(Anywhere());
+        for (int legs = random.Range(1, 4); legs > 0; --legs) {
+            game->Move(Anywhere());
+            game->Wait(random.Range(0.0f, 0.2f));
+        }
+        game->Release();
+    }
+
+    void MakeAMove() {
+        const int percent = random.Range(0, 100);
+        if (percent < 55) {
+            TapAnyButton();
+        } else if (percent < 65) {
+            game->Click(Anywhere());
+        } else if (percent < 75) {
+            Drag();
+        } else if (percent < 90) {
+            game->Solve(random.Range(1, 30));
+        } else if (percent < 93) {
+            game->Background(random.Range(0.0f, 4000.0f));
+        } else if (percent < 97) {
+            game->SetNetwork(random.Value() < 0.7f);
+        } else if (percent < 99) {
+            game->Wait(40);
+        } else {
+            options.runtime.simulatedStart = Engine::UtcNow();
+            Relaunch();
+        }
+        // Often no time at all, so that taps land while windows are still coming and going.
+        game->Wait(random.Value() < 0.4f ? 0 : random.Range(0.0f, 1.0f));
+    }
+
+    Engine::RandomGenerator random{static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayOn) {
+    const int seed = GetParam();
+    options.runtime.seed = seed;
+    expectedError = "Network error";
+    Player player =
+        seed % 3 == 0
+            ? Player{.knowsTheGame = false}
+            : Player{.level = seed % 20, .coins = seed % 2 * 3000, .stars = 30, .knowsTheGame = seed % 3 == 1};
+    player.seesOffers = true;
+    Start(player);
+    for (int move = 0; move < Moves && !HasFailure(); ++move) {
+        MakeAMove();
+        if (move % 10 == 0) {
+            Await([this] { return HasWayOn(); }, "a way on");
+        }
+        ASSERT_GE(std::min({Coins(), Stars(), Lives()}), 0);
+    }
+}
+
+int MonkeyCount() {
+    const char* count = std::getenv("PELLANDO_MONKEYS");
+    return count ? std::atoi(count) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Range(0, MonkeyCount()));
+
+}  // namespace
+}  // namespace Quarn::Pellando
