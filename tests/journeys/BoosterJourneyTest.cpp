@@ -117,6 +117,7 @@ TEST_F(BoosterJourneyTest, AFreezeLastsTenSecondsOfPlayThroughAPauseAndEndsWithI
     Tap("PauseWindow.Restart");
     Tap("GameplayLeaveWindow.GoToMenu");
     Tap("BriefingWindow.Play");
+    Tap("SandboxAd.Close");  // this far into the game an interstitial is due
     AwaitState("GamePlayingState");
     const int fullTime = SecondsLeft();
     game->Wait(1.5);
@@ -160,6 +161,7 @@ TEST_F(BoosterJourneyTest, ARestartDuringThePreboostersLeavesTheNextChoiceIntact
 
     Tap("AddTime");
     Tap("BriefingWindow.Play");
+    Tap("SandboxAd.Close");
     AwaitState("GamePlayingState");
     EXPECT_EQ(Counter().GetPreboosterCount(GameHelper::AddTime), 1);
     EXPECT_EQ(Counter().AutoMergePreboosterCount(), 0);
