@@ -5,6 +5,8 @@
 #include "simulation/automerge/AutoMergeComponents.h"
 #include "simulation/hints/HintSystems.h"
 #include "tests/support/Journey.h"
+#include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/level/CoreGameHUD.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +32,6 @@ protected:
         for (const char* prebooster : preboosters) {
             Tap(prebooster);
         }
-        Picture("briefing_with_preboosters");
         Tap("BriefingWindow.Play");
     }
 
@@ -64,6 +65,21 @@ TEST_F(BoosterJourneyTest, EachHelperUnlocksAtItsOwnLevel) {
     EXPECT_TRUE(CanTap("PairAutoMerge"));
     EXPECT_FALSE(CanTap("Hint"));
     EXPECT_TRUE(Shows("14"));
+}
+
+TEST_F(BoosterJourneyTest, OnlyUnlockedButtonsPulseAndOnlyForAnIdlePlayer) {
+    Start({.level = 8});
+    StartLevel();
+    const auto pulsesWithin = [&](const char* booster, double seconds) {
+        const auto* hud = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<CoreGameHUD>();
+        const Engine::Object& button = *hud->GetObject().Find(booster);
+        return game->WaitUntil([&] { return button.LocalScale().x > 1.05f; }, seconds);
+    };
+    EXPECT_FALSE(pulsesWithin("PairAutoMerge", 8));
+    game->Solve(1);
+    EXPECT_FALSE(pulsesWithin("PairAutoMerge", 8));
+    EXPECT_TRUE(pulsesWithin("PairAutoMerge", 3));
+    EXPECT_FALSE(pulsesWithin("Hint", 6));
 }
 
 TEST_F(BoosterJourneyTest, ThePairBoosterMergesOnePairForEachUse) {
@@ -128,7 +144,11 @@ TEST_F(BoosterJourneyTest, AFreezeLastsTenSecondsOfPlayThroughAPauseAndEndsWithI
 
 TEST_F(BoosterJourneyTest, PreboostersAreSpentOnceAndAppliedInOrderBeforePlay) {
     Start({.level = AllUnlocked});
-    PlayWith({"Magnet", "AddTime"});
+    OpenBriefing();
+    Tap("Magnet");
+    Tap("AddTime");
+    Picture("briefing_with_preboosters");
+    Tap("BriefingWindow.Play");
     AwaitState("GameApplyPreboostersState");
     const int seconds = SecondsLeft();
     EXPECT_FALSE(CanTap("Freeze"));

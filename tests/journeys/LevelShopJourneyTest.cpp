@@ -14,6 +14,13 @@ protected:
         AwaitWindow("TimePurchaseWindow");
     }
 
+    void RestartALevel() {
+        StartLevel();
+        Tap("PauseGame");
+        Tap("PauseWindow.Restart");
+        Tap("GameplayLeaveWindow.GoToMenu");
+    }
+
     bool IsPaused() { return game->State()["timeScale"] == 0; }
 };
 
@@ -28,6 +35,50 @@ TEST_F(LevelShopJourneyTest, TimeBoughtWithTheLastCoinsWinsTheLevel) {
     WinLevel();
     EXPECT_EQ(Level(), 2);
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelShopJourneyTest, EachOfferSendsAPlayerWhoIsShortToTheBankAndIsThereAfterwards) {
+    Start({.level = 5, .coins = 99, .lives = 1, .helpers = 0});
+    const auto tryToBuy = [&](const std::string& window, const std::string& action) {
+        Tap(window + "." + action);
+        AwaitWindow("BankWindow");
+        Tap("BankWindow.Close");
+        AwaitWindow(window);
+        EXPECT_EQ(Coins(), 99);
+    };
+    StartLevel();
+    Tap("PairAutoMerge");
+    tryToBuy("BuyGameHelpersWindow", "BuyShopItem");
+    EXPECT_TRUE(IsPaused());
+    Tap("CloseWrapper");
+
+    game->Wait(SecondsLeft());
+    tryToBuy("TimePurchaseWindow", "BuyExtraTime");
+    EXPECT_TRUE(IsPaused());
+    Tap("CancelPurchase");
+
+    Tap("TryRestartLevel");
+    tryToBuy("GainLivesWindow", "BuyHealth");
+    EXPECT_TRUE(Shows("No lives left!"));
+    EXPECT_NE(GameState(), "GameMetaIdleState");
+}
+
+TEST_F(LevelShopJourneyTest, TheRetryOfALostLevelCanTakeLivesAndAPreboosterBoughtOnTheWay) {
+    Start({.level = 8, .lives = 1, .helpers = 0});
+    RunOutOfTime();
+    Tap("CancelPurchase");
+    Tap("AddTime");
+    Tap("BuyShopItem");
+    Picture("level_fail_with_prebooster");
+    Tap("TryRestartLevel");
+    Tap("BuyHealth");
+    AwaitState("GameApplyPreboostersState");
+    AwaitState("GamePlayingState");
+    EXPECT_FALSE(HasWindow("LevelFailWindow"));
+    EXPECT_EQ(game->Solve(1), 1);
+    EXPECT_EQ(Helpers("AddTime"), 2);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Coins(), 500 - 180 - 200);
 }
 
 TEST_F(LevelShopJourneyTest, AStreakGetsALastOfferBeforeItIsLost) {
@@ -50,10 +101,7 @@ TEST_F(LevelShopJourneyTest, AStreakGetsALastOfferBeforeItIsLost) {
 
 TEST_F(LevelShopJourneyTest, LivesBoughtAfterTheLastOneIsLostLetThePlayerTryAgain) {
     Start({.level = 1, .lives = 1});
-    StartLevel();
-    Tap("PauseGame");
-    Tap("PauseWindow.Restart");
-    Tap("GameplayLeaveWindow.GoToMenu");
+    RestartALevel();
     AwaitWindow("GainLivesWindow");
     Picture("gain_lives");
     EXPECT_TRUE(Shows("No lives left!"));
@@ -67,12 +115,26 @@ TEST_F(LevelShopJourneyTest, LivesBoughtAfterTheLastOneIsLostLetThePlayerTryAgai
     EXPECT_EQ(game->Solve(1), 1);
 }
 
+TEST_F(LevelShopJourneyTest, DecliningLivesLeavesTheLevelButOnlyReturnsFromTheMenusBriefing) {
+    Start({.level = 1, .lives = 1});
+    RestartALevel();
+    Tap("GainLivesWindow.Close");
+    AwaitState("GameMetaIdleState");
+    EXPECT_FALSE(HasWindow("CoreGameHUD"));
+
+    OpenBriefing();
+    Tap("BriefingWindow.Play");
+    Picture("gain_lives_in_menu");
+    Tap("GainLivesWindow.Close");
+    EXPECT_TRUE(HasWindow("BriefingWindow"));
+    EXPECT_EQ(Coins(), 500);
+}
+
 TEST_F(LevelShopJourneyTest, LivesBoughtFromTheBriefingStartTheLevelWithItsPrebooster) {
     Start({.level = 9, .lives = 0});
     OpenBriefing();
     Tap("AddTime");
     Tap("BriefingWindow.Play");
-    game->Wait(1);
     Tap("BuyHealth");
     AwaitState("GamePlayingState");
     EXPECT_FALSE(HasWindow("BriefingWindow"));

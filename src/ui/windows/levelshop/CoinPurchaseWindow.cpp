@@ -4,12 +4,19 @@
 #include "foundation/signals/EconomySignals.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/shop/BankWindow.h"
 
 namespace Quarn::Pellando {
 
 ENGINE_COMPONENT(CoinPurchaseWindow);
 
-void CoinPurchaseWindow::ShowBank() {}
+void CoinPurchaseWindow::ShowBank() {
+    OpenBank();
+}
+
+BankWindow* CoinPurchaseWindow::OpenBank() {
+    return windowShower->Show<BankWindow>(Velto::GUI::WindowLayer::Foreground);
+}
 
 bool CoinPurchaseWindow::TryPay(const Price& price, int itemId, std::string source) {
     const auto coins = [this] {
@@ -25,6 +32,11 @@ bool CoinPurchaseWindow::TryPay(const Price& price, int itemId, std::string sour
     return true;
 }
 
-void CoinPurchaseWindow::LeaveForBank(std::function<void()>) {}
+void CoinPurchaseWindow::LeaveForBank(std::function<void()> reopen) {
+    if (BankWindow* bank = OpenBank()) {
+        bank->WhenClosed(std::move(reopen));
+        WindowBase::Close();
+    }
+}
 
 }  // namespace Quarn::Pellando

@@ -9,6 +9,7 @@ class SignalBus;
 
 namespace Quarn::Pellando {
 
+class BankWindow;
 class CurrencyProgressData;
 class UserProfileDataSaver;
 
@@ -20,6 +21,8 @@ public:
 protected:
     /// Takes the price and reports it. The caller commits the currency, together with what it has bought.
     bool TryPay(const Price& price, int itemId, std::string source = {});
+
+    BankWindow* OpenBank();
 
     /// Makes way for the bank, without what closing this window otherwise does. `reopen` outlives the window.
     void LeaveForBank(std::function<void()> reopen);

@@ -14,6 +14,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "ui/gui/windows/FadeWindowAnimator.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/shop/BankWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -69,7 +70,11 @@ void TimePurchaseWindow::CancelPurchase() {
     Close();
 }
 
-void TimePurchaseWindow::ShowBankWindow() {}
+void TimePurchaseWindow::ShowBankWindow() {
+    if (BankWindow* bank = OpenBank()) {
+        bank->IgnoreServiceConnectionInfo();
+    }
+}
 
 std::shared_ptr<Velto::GUI::IWindowAnimator> TimePurchaseWindow::GetWindowAnimator() {
     return std::make_shared<Velto::GUI::PopWindowAnimator>(AnimatedRectTransform(), *userInterfaceConfig,

@@ -26,6 +26,8 @@ public:
     void Show() override;
     /// Call it right after opening.
     void IgnoreServiceConnectionInfo();
+    /// For an opener that has made way: the action runs as the bank closes, whatever it has shown meanwhile.
+    void WhenClosed(std::function<void()> action) { Keep(OnClose.Subscribe(std::move(action))); }
     void ShowMoreOffers();
     /// Where bought coins fly to.
     Engine::RectTransform& CoinIcon() const { return *coinIcon; }
