@@ -11,6 +11,8 @@
 #include "ui/windows/notices/PurchaseNotices.h"
 #include "ui/windows/shop/BankWindow.h"
 #include "ui/windows/shop/OfferWindows.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/LevelSignals.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -236,6 +238,23 @@ TEST_F(ShopJourneyTest, AnOfferOpensAfterALevelRunsAcrossARestartAndIsBought) {
     EXPECT_FALSE(HasWindow("ConversionOfferWindow"));
     EXPECT_FALSE(CanTap("OfferButton.ShowOffer"));
     Await([&] { return Shows(std::to_string(Coins())); }, "the coins to land");
+}
+
+TEST_F(ShopJourneyTest, AResultBringsTheStandingOfferFirstAndThenOneOfItsOwn) {
+    Start({.level = 20, .seesOffers = true});
+    const auto expectOffer = [&](const std::string& window) {
+        game->Resolve<OfferShower>().TriggerOffers();
+        AwaitWindow(window);
+        Tap("Close");
+        EXPECT_FALSE(CanTap("Buy") || CanTap("Close")) << "one offer at a time";
+    };
+    auto& results = game->Resolve<Engine::SignalBus>();
+
+    results.Fire(LevelSaveResultSignal{.isSuccess = true});
+    expectOffer("ConversionOfferWindow");
+    expectOffer("NoAds1OfferWindow");
+    game->Resolve<OfferShower>().TriggerOffers();
+    EXPECT_FALSE(HasWindow("SmallOfferWindow")) << "the win has been answered";
 }
 
 TEST_F(ShopJourneyTest, OffersAreFilteredByLevelPayerRestAndOwnership) {

@@ -12,6 +12,7 @@
 #include "profile/progress/PurchaseProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/Notices.h"
+#include "ui/windows/levelshop/GainLivesWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -45,6 +46,10 @@ void BankWindow::IgnoreServiceConnectionInfo() {
         refusal.Reset();
         GetCanvasGroup().SetInteractable(true);
     }
+}
+
+void BankWindow::ShowGainLivesWindowOnClose() {
+    Keep(OnClose.Subscribe([this] { windowShower->Show<GainLivesWindow>(Velto::GUI::WindowLayer::Foreground); }));
 }
 
 void BankWindow::Show() {

@@ -29,6 +29,7 @@ public:
     /// For an opener that has made way: the action runs as the bank closes, whatever it has shown meanwhile.
     void WhenClosed(std::function<void()> action) { Keep(OnClose.Subscribe(std::move(action))); }
     void ShowMoreOffers();
+    void ShowGainLivesWindowOnClose();
     /// Where bought coins fly to.
     Engine::RectTransform& CoinIcon() const { return *coinIcon; }
 
