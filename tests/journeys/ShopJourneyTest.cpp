@@ -1,6 +1,8 @@
 #include "backend/purchasing/IIapSystem.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Files.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/LevelSignals.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/offers/OfferShower.h"
 #include "profile/progress/PurchaseProgressData.h"
@@ -11,8 +13,6 @@
 #include "ui/windows/notices/PurchaseNotices.h"
 #include "ui/windows/shop/BankWindow.h"
 #include "ui/windows/shop/OfferWindows.h"
-#include "engine/inject/SignalBus.h"
-#include "foundation/signals/LevelSignals.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -315,6 +315,7 @@ TEST_F(ShopJourneyTest, EveryOfferShowsItsGoodsAndEveryNoticeHasAWayOut) {
     ExpectWayOut<RestartRequiredWindow>("restart_required", "Close");
     ExpectWayOut<NotificationsRequestWindow>("notifications_request", "Close");
     ExpectWayOut<PurchasesRestoredWindow>("purchases_restored");
+    EXPECT_TRUE(HasWindow("SettingsWindow"));
 }
 
 }  // namespace

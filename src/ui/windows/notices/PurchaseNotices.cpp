@@ -2,6 +2,7 @@
 
 #include "ui/gui/animation/EndlessSpin.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/shop/OfferWindows.h"
 
 namespace Quarn::Pellando {
@@ -28,6 +29,11 @@ void PurchaseSuccessWindow::Show() {
         }
     }
     WindowBase::Show();
+}
+
+void PurchasesRestoredWindow::Close() {
+    windowShower->Show<SettingsWindow>(Velto::GUI::WindowLayer::Foreground);
+    WindowBase::Close();
 }
 
 }  // namespace Quarn::Pellando

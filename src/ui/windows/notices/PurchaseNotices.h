@@ -35,6 +35,9 @@ class PurchaseCanceledWindow : public Velto::GUI::WindowBase {
 
 /// Earlier purchases are back. It returns to the settings, where the player asked for them.
 class PurchasesRestoredWindow : public Velto::GUI::WindowBase {
+public:
+    void Close() override;
+
     ENGINE_FIELDS(PurchasesRestoredWindow, (Velto::GUI::WindowBase));
 };
 

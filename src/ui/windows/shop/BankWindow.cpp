@@ -11,8 +11,8 @@
 #include "profile/local/AnalyticsLocalData.h"
 #include "profile/progress/PurchaseProgressData.h"
 #include "ui/gui/windows/WindowShower.h"
-#include "ui/windows/notices/Notices.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
+#include "ui/windows/notices/Notices.h"
 
 namespace Quarn::Pellando {
 
