@@ -4,17 +4,12 @@
 #include "level/combo/ComboRewarder.h"
 #include "level/results/RemainedTimeRewarder.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/economy/InAppItemId.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"
 
 namespace Quarn::Pellando {
-
-namespace {
-
-constexpr int CoinsItemId = 100001;
-
-}  // namespace
 
 LevelSuccessApplier::LevelSuccessApplier()
     : results(signalBus->Subscribe(this, &LevelSuccessApplier::OnLevelSaveResult)) {}
@@ -31,7 +26,7 @@ void LevelSuccessApplier::OnLevelSaveResult(const LevelSaveResultSignal& result)
     currencyProgressData->AddValue(CurrencyType::Soft, coins);
     resourcesProgressData->AddValue(ResourceType::Star, stars);
     signalBus->Fire(CurrencyActivitySignal{
-        .id = CoinsItemId, .key = "level", .productId = {}, .from = coinsBefore, .to = OwnedCoins()});
+        .id = InAppItemId::MONEY, .key = "level", .productId = {}, .from = coinsBefore, .to = OwnedCoins()});
     userProfileDataSaver->CommitChanges(*currencyProgressData, *resourcesProgressData);
 
     gameRewardsToAnimateAtMenu->SetRewardType(RewardEventType::Level);
