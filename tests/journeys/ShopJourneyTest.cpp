@@ -246,7 +246,8 @@ TEST_F(ShopJourneyTest, AResultBringsTheStandingOfferFirstAndThenOneOfItsOwn) {
         game->Resolve<OfferShower>().TriggerOffers();
         AwaitWindow(window);
         Tap("Close");
-        EXPECT_FALSE(CanTap("Buy") || CanTap("Close")) << "one offer at a time";
+        EXPECT_THAT(game->State()["windows"].dump(), testing::Not(testing::HasSubstr("OfferWindow")))
+            << "one offer at a time";
     };
     auto& results = game->Resolve<Engine::SignalBus>();
 
@@ -255,6 +256,9 @@ TEST_F(ShopJourneyTest, AResultBringsTheStandingOfferFirstAndThenOneOfItsOwn) {
     expectOffer("NoAds1OfferWindow");
     game->Resolve<OfferShower>().TriggerOffers();
     EXPECT_FALSE(HasWindow("SmallOfferWindow")) << "the win has been answered";
+
+    results.Fire(LevelSaveResultSignal{.isSuccess = false});
+    expectOffer("BoostersOfferWindow");
 }
 
 TEST_F(ShopJourneyTest, OffersAreFilteredByLevelPayerRestAndOwnership) {
