@@ -45,8 +45,10 @@ void GainLivesWindow::BuyHealth() {
         });
         return;
     }
-    livesChanger->Add(livesConfig->maxValue);
-    userProfileDataSaver->CommitChanges(*currencyProgressData);
+    userProfileDataSaver->StoreTogether([this] {
+        livesChanger->Add(livesConfig->maxValue);
+        userProfileDataSaver->CommitChanges(*currencyProgressData);
+    });
     ReceiveLives(livesConfig->maxValue, livesConfig->buyPrice);
 }
 
