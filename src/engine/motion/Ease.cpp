@@ -12,7 +12,7 @@ float Evaluate(Ease ease, float progress) {
         glm::quadraticEaseIn,     glm::quadraticEaseOut, glm::quadraticEaseInOut, glm::cubicEaseIn,
         glm::cubicEaseOut,        glm::cubicEaseInOut,   glm::backEaseIn,         glm::backEaseOut,
         glm::backEaseInOut,       glm::bounceEaseIn,     glm::bounceEaseOut,      glm::bounceEaseInOut,
-        glm::elasticEaseIn,       glm::elasticEaseOut,   glm::elasticEaseInOut};
+        glm::elasticEaseIn,       glm::elasticEaseOut,   glm::elasticEaseInOut,   glm::exponentialEaseOut};
     static_assert(std::size(Curves) == EnumMembers<Ease>.size());
 
     if (!(progress > 0) || progress >= 1) {

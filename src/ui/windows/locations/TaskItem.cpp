@@ -65,8 +65,8 @@ void TaskItem::Ready() {
 void TaskItem::Show() {
     animationSequence = Run(Tweens::Sequence()
                                 .AppendInterval(ShowDelay)
-                                .Append(Tweens::Scale(GetObject(), Engine::Vec3(1), ShowDuration).Eased(Ease::OutCubic))
-                                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutCubic)));
+                                .Append(Tweens::Scale(GetObject(), Engine::Vec3(1), ShowDuration).Eased(Ease::OutExpo))
+                                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutExpo)));
 }
 
 void TaskItem::MarkAsBuiltAndHide(std::function<void()> callback) {
@@ -81,7 +81,7 @@ void TaskItem::MarkAsBuiltAndHide(std::function<void()> callback) {
     animationSequence =
         Run(Tweens::Sequence()
                 .AppendInterval(CheckDelay + std::max(ShortestCheck, check ? check->duration : 0.0f))
-                .Append(Fade(*canvasGroup, 0, FadeDuration).Eased(Ease::OutCubic))
+                .Append(Fade(*canvasGroup, 0, FadeDuration).Eased(Ease::OutExpo))
                 .Append(Tweens::Property(rect, &RectTransform::Size, &RectTransform::SetSize, folded, FoldDuration)
                             .Eased(Ease::OutBack))
                 .OnComplete(std::move(callback)));
