@@ -66,7 +66,7 @@ void TaskItem::Show() {
     animationSequence = Run(Tweens::Sequence()
                                 .AppendInterval(ShowDelay)
                                 .Append(Tweens::Scale(GetObject(), Engine::Vec3(1), ShowDuration).Eased(Ease::OutExpo))
-                                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutExpo)));
+                                .Join(Fade(*canvasGroup, 1, ShowDuration).Eased(Ease::OutCubic)));
 }
 
 void TaskItem::MarkAsBuiltAndHide(std::function<void()> callback) {
