@@ -23,7 +23,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With these settings every checkout shares one cache, precompiled headers included.
+    # With these settings every checkout shares one cache, precompiled headers included, and those are hashed
+    # once rather than for every source file.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
