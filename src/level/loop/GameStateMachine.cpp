@@ -15,8 +15,8 @@ namespace Quarn::Pellando {
 
 void GameStateMachine::Initialize() {
     const auto add = [this]<class... States>() { (AddState<States>(container->Create<States>(*this)), ...); };
-    add.operator()<GameIdleState, GameLevelClearState, GameLevelSpawnState, StreakVictoryGettingBonusState,
-                   GameApplyPreboostersState, GamePlayingState, GameMetaIdleState>();
+    add.operator()<GameIdleState, GameLevelClearState, GameLevelSpawnState, GameApplyPreboostersState,
+                   StreakVictoryGettingBonusState, GamePlayingState, GameMetaIdleState>();
     StateMachine::Initialize(*TryGetState<GameIdleState>());
 }
 

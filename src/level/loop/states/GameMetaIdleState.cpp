@@ -17,8 +17,8 @@ void GameMetaIdleState::Enter() {
         locations->LoadCurrentLocation();
     }
     windowShower->Show<MainMenuWindow>(WindowLayer::Main);
-    windowShower->Show<MovingObjectsWindow>(WindowLayer::Effects);
     signalBus->Fire(OnWindowShowSignal{"main_menu", "trigger"});
+    windowShower->Show<MovingObjectsWindow>(WindowLayer::Effects);
     rewardsAnimator = rewardsAnimatorFactory->Create();
     rewardsShown = rewardsAnimator->AnimationDone.Subscribe([this] { offerShower->TriggerOffers(); });
     rewardsAnimator->SetupAnimation();
