@@ -165,7 +165,7 @@ TEST_F(ShopJourneyTest, AKillAtAnyStepAfterThePaymentGrantsThePurchaseExactlyOnc
 TEST_F(ShopJourneyTest, AnUnknownProductStaysPendingAndAnUnlistedOneOffTheShelf) {
     expectedError = "left off the shelf";
     const fs::path banks = folder.Path() / "Data/Economics/Bank";
-    Engine::Files::Replace(banks / "BANK_v1.json", "{}");
+    Engine::Files::Replace(banks / "BANK_v1.json", R"({"items": [{"itemContent": {"count": 333}}]})");
     Engine::Files::Replace(banks / "bank_mini.json", R"({"items": [
         {"itemContent": {"count": 111, "price": {"productId": "unlisted_1.99"}}},
         {"itemContent": {"count": 222, "price": {"productId": "com.quarn.pellando.coins_4.99"}}}]})");
@@ -181,6 +181,16 @@ TEST_F(ShopJourneyTest, AnUnknownProductStaysPendingAndAnUnlistedOneOffTheShelf)
     fs::remove_all(banks);
     Relaunch();
     EXPECT_EQ(Coins(), 3300);
+}
+
+TEST_F(ShopJourneyTest, WithoutTheFileThatGrantsPurchasesNothingIsOnSale) {
+    expectedError = "BANK_v1";
+    Engine::Files::Replace(folder.Path() / "Data/Economics/Bank/BANK_v1.json", R"({"packs": [)");
+    Start({.level = 3});
+    OpenBank();
+    EXPECT_FALSE(Shows("1.99 USD"));
+    EXPECT_FALSE(Shows("3.99 USD"));
+    EXPECT_EQ(game->Errors().size(), 1u);
 }
 
 TEST_F(ShopJourneyTest, TheStoreRestoresNoAdsButNoCoins) {

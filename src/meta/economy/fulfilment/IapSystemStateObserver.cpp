@@ -16,6 +16,7 @@ IapSystemStateObserver::IapSystemStateObserver()
 
 void IapSystemStateObserver::OnStateChanged(const Velto::Purchasing::PurchaseData& purchaseData, IapSystemState state) {
     Engine::Log::Info("[IAP] {}", Engine::EnumName(state));
+    Engine::Log::Info("{}", Engine::EnumName(state));
     Engine::Log::Info("{}", purchaseData.ToString());
 
     switch (state) {

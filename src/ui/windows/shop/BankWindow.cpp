@@ -78,16 +78,20 @@ void BankWindow::UpdateOffers() {
     Engine::Object& content = shelf->Content().GetObject();
     DiscardChildren(content);
 
-    const JsonBankData& bank = economyFiles->Bank(isFullOpen ? EconomyFiles::BankPath : EconomyFiles::BankMiniPath);
+    // Purchases are granted from the full bank's file; without it, no shelf may take the player's money.
+    const JsonBankData& full = economyFiles->Bank();
+    const bool canGrant = !full.packs.empty() || !full.items.empty();
+    const bool isShort = canGrant && !isFullOpen;
+
+    const JsonBankData& bank = isShort ? economyFiles->Bank(EconomyFiles::BankMiniPath) : full;
     const auto bankLocalData = content.Scope().Create<BankLocalData>(bank, content);
     bankLocalData->CreatePacks();
-    // Without the full bank's file the purchase could not be granted.
-    if (!purchaseProgressData->NoAds() && !economyFiles->Bank().items.empty()) {
+    if (canGrant && !purchaseProgressData->NoAds()) {
         bankNoAdsItemFactory->Create(&content);
     }
     bankAdItemFactory->Create(&content);
     bankLocalData->CreateItems();
-    if (!isFullOpen) {
+    if (isShort) {
         moreOffersButton.Instantiate<MoreOffersButton>(content).SetupButton([this] { ShowMoreOffers(); });
     }
 }
