@@ -184,6 +184,16 @@ TEST_F(LevelJourneyTest, TheBackgroundHoldsALifeUntilThePlayerReturns) {
     EXPECT_EQ(Lives(), 2);
 }
 
+TEST_F(LevelJourneyTest, QuittingOnTheVictoryScreenKeepsTheStreak) {
+    Start({.level = 5, .streak = 1});
+    StartLevel();
+    game->Solve();
+    AwaitWindow("LevelCompleteWindow");
+    Relaunch();
+    EXPECT_EQ(Streak(), 2);
+    EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(LevelJourneyTest, QuittingInALevelCostsALifeAndTheStreak) {
     Start({.level = 8, .streak = 2});
     StartLevel();

@@ -3,6 +3,7 @@
 #include "foundation/signals/ApplicationSignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/TutorialSignals.h"
+#include "level/loop/LevelAttempt.h"
 #include "level/loop/MenuChecker.h"
 #include "level/streak/StreakVictoryConfig.h"
 #include "profile/commit/UserProfileDataSaver.h"
@@ -36,7 +37,7 @@ void StreakVictorySaver::OnGoToMeta(const GoToMetaSignal& signal) {
 }
 
 void StreakVictorySaver::OnApplicationQuit() {
-    if (!menuChecker->InMenu()) {
+    if (!menuChecker->InMenu() && !levelAttempt->IsWon()) {
         Commit(0);
     }
 }

@@ -6,6 +6,7 @@
 
 namespace Quarn::Pellando {
 
+class LevelAttempt;
 class LevelProgressData;
 class MenuChecker;
 class TutorialProgressData;
@@ -34,6 +35,7 @@ private:
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
     Engine::Injected<StreakVictoryConfig> streakVictoryConfig;
     Engine::Injected<MenuChecker> menuChecker;
+    Engine::Injected<LevelAttempt> levelAttempt;
     Engine::Subscriptions subscriptions;
 };
 
