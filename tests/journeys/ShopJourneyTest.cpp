@@ -75,6 +75,27 @@ TEST_F(ShopJourneyTest, APackCoinsAndNoAdsAreBoughtAndTheShelfFollows) {
     EXPECT_FALSE(Purchases().contains("unconfirmedGrants"));
 }
 
+TEST_F(ShopJourneyTest, CoinsBoughtAtTimeUpOutlastAnOutageAndPayForMoreTime) {
+    Start({.level = 5, .coins = 99});
+    StartLevel();
+    game->Wait(SecondsLeft());
+    Tap("TimePurchaseWindow.BuyExtraTime");
+    AwaitWindow("BankWindow");
+    game->SetNetwork(false);
+    Pay("pack1_99");
+    game->Wait(3);
+    EXPECT_EQ(Coins(), 99);
+
+    game->SetNetwork(true);
+    AwaitWindow("PurchaseSuccessWindow");
+    Tap("Ok");
+    Await([&] { return Shows("1599"); }, "the coins to land while the level is paused");
+    Tap("BankWindow.Close");
+    Tap("TimePurchaseWindow.BuyExtraTime");
+    EXPECT_EQ(Coins(), 1499);
+    EXPECT_EQ(SecondsLeft(), 60);
+}
+
 TEST_F(ShopJourneyTest, ACancelledPurchaseGrantsNothing) {
     Start({.level = 3});
     OpenBank();

@@ -137,6 +137,16 @@ TEST_F(StartUpJourneyTest, LosingTheSandboxCostsNothing) {
     EXPECT_EQ(Coins(), 507);
 }
 
+TEST_F(StartUpJourneyTest, AVersionThatTheBackendNoLongerAcceptsIsAskedToUpdate) {
+    Engine::Files::Replace(
+        folder.Path() / "sandbox/configs/version.json",
+        R"({"id": "v2", "key": "MinimumClientVersion", "version": 2, "value": {"version": "99.0"}})");
+    Start({});
+    AwaitWindow("UpdateWindow");
+    Picture("update");
+    EXPECT_FALSE(CanTap("MainMenuWindow.Play"));
+}
+
 TEST_F(StartUpJourneyTest, AnAbsentBackendDoesNotKeepThePlayerOut) {
     const std::string abandonedUrl = Testing::ScriptedServer().Url();
     ExpectStoredCoinsDespite(abandonedUrl);
