@@ -139,5 +139,40 @@ TEST_F(AnalyticsJourneyTest, EachWayOutOfALevelIsReportedOnceForTheLevelThatWasP
     EXPECT_EQ(Lives(), 3);
 }
 
+TEST_F(AnalyticsJourneyTest, AFinishedLocationIsReportedOnceWithAFrameRateOnlyIfItsFinaleWasWatched) {
+    Start({.stars = 20, .location = 3, .builtItems = {0, 1, 2, 3, 4, 5, 6, 7}});
+    Tap("ShowTasksWindow");
+    Tap("Take");
+    Tap("Take");
+    AwaitWindow("NextLocationWindow");
+    Tap("NextLocationWindow.Continue");
+    AwaitWindow("MainMenuWindow");
+    for (int item = 0; item < 8; ++item) {
+        BuildOne();
+    }
+    Tap("Take");
+    Tap("Take");
+    AwaitWindow("ContentFinishWindow");
+    game->Wait(8);
+    Tap("Close");
+
+    auto rows = Rows("task_stream", {"action_type", "action_id", "action", "fps"});
+    std::erase_if(rows, [](const std::string& row) { return row.starts_with("task"); });
+    EXPECT_THAT(rows,
+                ElementsAre("location|2003|complete|-2", "location|2002|available|-", "location|2002|complete|60"));
+}
+
+TEST_F(AnalyticsJourneyTest, TheSettingsOpenOverAWonLevelAndTheVisitIsReported) {
+    Start({});
+    StartLevel();
+    game->Solve();
+    Tap("SkipRewardAnimations");
+    Tap("LevelCompleteWindow.ShowSettingsWindow");
+    Tap("Close");
+    Tap("LevelCompleteWindow.Continue");
+    EXPECT_THAT(Rows("user_preference", {"action", "preference_type"}),
+                IsSupersetOf({"setting|open", "setting|close"}));
+}
+
 }  // namespace
 }  // namespace Quarn::Pellando

@@ -65,6 +65,16 @@ TEST_F(MapJourneyTest, FinishingTheLastLocationEndsInAPromiseOfMore) {
     EXPECT_TRUE(Shows("Courtyard"));
 }
 
+TEST_F(MapJourneyTest, TheLastChestWaitsForAPlayerWhoLeftBeforeItCame) {
+    Start({.location = 4, .builtItems = everything});
+    OpenChest();
+    AwaitWindow("ContentFinishWindow");
+    Relaunch();
+    Tap("ShowTasksWindow");
+    EXPECT_TRUE(HasWindow("ContentFinishWindow"));
+    EXPECT_EQ(Coins(), 500 + 1000);
+}
+
 TEST_F(MapJourneyTest, ALocationOpenedFromTheMapIsOnlyLookedAt) {
     Start({.stars = 5, .location = 2, .builtItems = {0}});
     Tap("ShowMapWindow");

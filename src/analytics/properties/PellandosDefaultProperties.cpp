@@ -49,8 +49,8 @@ public:
             {"event_time", FormatDateTime(Engine::UtcNow())},
             {"event_num", std::to_string(TakeEventNum())},
             {"online", application->IsOnline() ? "1" : "0"},
-            {"inter_timer", std::to_string(std::lrint(interstitialAdUnit->NextShowAvailableTime()))},
             {"stars_total", stars},
+            {"inter_timer", std::to_string(std::lrint(interstitialAdUnit->NextShowAvailableTime()))},
             {"level_num", analyticsLocalData->levelNumber.ToString()},
         };
     }

@@ -38,7 +38,8 @@ void LocationsWindow::Update() {
 
 void LocationsWindow::LoadCurrentLocation() {
     // Progress from a newer version of the game may name a location that this one does not have.
-    LoadLocation(std::clamp(locationProgressData->CurrentLocationType(), LocationType::Castle, LocationType::Courtyard));
+    LoadLocation(
+        std::clamp(locationProgressData->CurrentLocationType(), LocationType::Castle, LocationType::Courtyard));
     locationProgressLocalData->SetProgress(CurrentProgress());
     locationStateMachine = stateMachineFactory->Create();
 }
@@ -72,7 +73,9 @@ void LocationsWindow::StopLooking() {
 }
 
 bool LocationsWindow::IsContentFinished() const {
-    return locationProgressData->IsLastLocation() && currentLocation && currentLocation->AllItemsBuilt();
+    // Until the last chest is taken, the task list must stay within reach: it is the only way there.
+    return locationProgressData->IsLastLocation() && locationProgressData->rewardsTaken && currentLocation &&
+           currentLocation->AllItemsBuilt();
 }
 
 void LocationsWindow::BuildItem(const BuildLocationItemSignal& signal) {
@@ -89,8 +92,10 @@ void LocationsWindow::BuildItem(const BuildLocationItemSignal& signal) {
 void LocationsWindow::RebuildAllItems() {
     currentLocation->RebuildAllItems();
     if (locationProgressData->IsLastLocation()) {
-        signalBus->Fire<LocationCompletedSignal>();
-        windowShower->Show<ContentFinishWindow>(WindowLayer::Foreground);
+        if (auto* finish = windowShower->Show<ContentFinishWindow>(WindowLayer::Foreground)) {
+            // As between two locations, the signal comes when the player moves on, which may cut the finale short.
+            KeepWhileEnabled(finish->OnClose.Subscribe([this] { signalBus->Fire<LocationCompletedSignal>(); }));
+        }
         signalBus->Fire(OnWindowShowSignal{"ContentFinishWindow", "LocationsWindow"});
     } else {
         windowShower->Show<NextLocationWindow>(WindowLayer::Main);

@@ -73,6 +73,7 @@ void MainMenuWindow::Show() {
 }
 
 void MainMenuWindow::Close() {
+    rewardsShown.Reset();  // a fly-in that ends as the menu slides away must not start the finale
     WindowBase::Close();
     windowShower->Close<CommonHUDWindow>();
 }

@@ -13,9 +13,11 @@
 #include "level/results/RemainedTimeRewarder.h"
 #include "ui/gui/animation/BasicTweenAnimator.h"
 #include "ui/gui/animation/HitAnimator.h"
+#include "ui/gui/windows/WindowShower.h"
 #include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/level/CoreGameHUD.h"
+#include "ui/windows/settings/SettingsWindow.h"
 
 namespace Quarn::Pellando {
 
@@ -117,6 +119,12 @@ void LevelCompleteWindow::ShowCoins(int amount) {
     coinRewardAmount->SetText(std::to_string(amount));
     coinRewardBlock->SetActive(true);
     coinHitAnimator->Animate();
+}
+
+void LevelCompleteWindow::ShowSettingsWindow() {
+    windowShower->Show<SettingsWindow>(
+        Velto::GUI::WindowLayer::Foreground);  // a lower layer would lie under this window
+    signalBus->Fire(OnWindowShowSignal{"preference", "press"});
 }
 
 void LevelCompleteWindow::Continue() {

@@ -35,6 +35,7 @@ public:
 
     void SkipRewardAnimations();
     void Continue();
+    void ShowSettingsWindow();
 
 private:
     Engine::Routine AnimateRewards(bool isTutorial);
@@ -72,7 +73,7 @@ private:
 
     ENGINE_FIELDS(LevelCompleteWindow, (Velto::GUI::WindowBase), continueButton, skipButton, starAnimator,
                   stageAnimation, finalUnitPhysicalToUiAnchor, coinRewardAmount, coinIconAnchor, coinRewardBlock,
-                  coinHitAnimator, SkipRewardAnimations, Continue);
+                  coinHitAnimator, SkipRewardAnimations, Continue, ShowSettingsWindow);
 };
 
 }  // namespace Quarn::Pellando
