@@ -10,7 +10,8 @@ namespace {
 void ReportEvent(benchmark::State& state) {
     Testing::AnalyticsRig rig;
     Velto::Analytics::GameAnalytics& analytics = rig.Analytics();
-    const auto& keys = analytics.Configuration().mainData.TryGetApiMap("lumets")->TryGetValue("level_finish")->properties;
+    const auto& keys =
+        analytics.Configuration().mainData.TryGetApiMap("lumets")->TryGetValue("level_finish")->properties;
     for (auto _ : state) {
         Velto::Analytics::ReportInfo info;
         for (const std::string& key : keys) {

@@ -12,7 +12,8 @@ namespace Quarn::Pellando {
 class LumetsEventsHandler : public Engine::IInitializable {
 public:
     void Initialize() override {
-        subscription = signalBus->Subscribe<LevelSpawnBeginSignal>([this] { analyticsLocalData->IncreaseLevelNumber(); });
+        subscription =
+            signalBus->Subscribe<LevelSpawnBeginSignal>([this] { analyticsLocalData->IncreaseLevelNumber(); });
     }
 
 private:

@@ -24,7 +24,8 @@ public:
 private:
     void InitializeAnalytics() const {
         // From the project's scope: this scene's ends with the loading.
-        auto& adapter = analyticsPrefab.Instantiate<Velto::Analytics::LumetsApiAdapter>(Engine::Scenes::Current().Project().Scope());
+        auto& adapter = analyticsPrefab.Instantiate<Velto::Analytics::LumetsApiAdapter>(
+            Engine::Scenes::Current().Project().Scope());
 
         // The command line holds over the template, and without either the events go where the backend is.
         if (!options->backendUrl.empty() || adapter.Url().empty()) {

@@ -12,7 +12,9 @@ constexpr float LargestPicture = 512.0f;  // reference pixels; larger particles 
 
 ENGINE_COMPONENT(ParticleGraphic);
 
-void ParticleGraphic::Awake() { system = RequireComponent<ParticleSystem>(); }
+void ParticleGraphic::Awake() {
+    system = RequireComponent<ParticleSystem>();
+}
 
 void ParticleGraphic::Draw(const Brush& brush) {
     if (!system->IsPlaying()) {

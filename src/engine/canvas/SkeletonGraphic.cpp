@@ -37,7 +37,8 @@ void SkeletonGraphic::Draw(const Brush& brush) {
             brush.Within(placement).DrawText(TextLayout(attachment->text, style, Box{}), style, paint);
         } else if (!attachment->image.empty()) {
             const Sprite& sprite = Sprite::Get(attachment->image);
-            brush.Within(placement).DrawSprite(sprite, Box::Around(Vec2(0.0f), attachment->size.value_or(sprite.size)), paint);
+            brush.Within(placement).DrawSprite(sprite, Box::Around(Vec2(0.0f), attachment->size.value_or(sprite.size)),
+                                               paint);
         }
     }
 }

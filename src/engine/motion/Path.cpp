@@ -24,7 +24,8 @@ Vec3 Path::At(float progress) const {
     if (next == points.size()) {
         return points.back();
     }
-    return Lerp(points[next - 1], points[next], (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
+    return Lerp(points[next - 1], points[next],
+                (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
 }
 
 }  // namespace Engine

@@ -121,8 +121,7 @@ struct PhysicsSystem::Backend {
                 continue;
             }
             for (auto& [entity, body] : proxies) {
-                if (IsFast(body) &&
-                    body.collider.filter.Meets(solid.collider.filter)) {
+                if (IsFast(body) && body.collider.filter.Meets(solid.collider.filter)) {
                     KeepOutside(solid, body);
                 }
             }

@@ -7,14 +7,20 @@ namespace Engine {
 
 ENGINE_COMPONENT(Camera);
 
-Camera& Camera::Main() { return *Handle(Renderer::Current().MainCamera()); }
+Camera& Camera::Main() {
+    return *Handle(Renderer::Current().MainCamera());
+}
 
 View Camera::GetView() const {
     return {GetObject().Position(), GetObject().Rotation(), lens, Vec2(Screen::Current().Size())};
 }
 
-void Camera::OnEnable() { Renderer::Current().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Renderer::Current().cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Renderer::Current().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Renderer::Current().cameras, this);
+}
 
 }  // namespace Engine

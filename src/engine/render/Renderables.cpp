@@ -10,7 +10,9 @@ ENGINE_COMPONENT(MeshRenderer);
 ENGINE_COMPONENT(LightRig);
 ENGINE_COMPONENT(Backdrop);
 
-void Renderable::OnEnable() { KeepWhileEnabled(Renderer::Current().Collecting.Subscribe(this, &Renderable::AddTo)); }
+void Renderable::OnEnable() {
+    KeepWhileEnabled(Renderer::Current().Collecting.Subscribe(this, &Renderable::AddTo));
+}
 
 void MeshRenderer::Awake() {
     if (model) {

@@ -10,7 +10,9 @@ Vec2 View::ExtentAt(float distance) const {
     return {halfHeight * Aspect(), halfHeight};
 }
 
-Vec3 View::ToLocal(Vec3 worldPoint) const { return glm::conjugate(rotation) * (worldPoint - position); }
+Vec3 View::ToLocal(Vec3 worldPoint) const {
+    return glm::conjugate(rotation) * (worldPoint - position);
+}
 
 Ray View::ScreenPointToRay(Vec2 screenPoint) const {
     const Vec3 origin = ScreenToWorldPoint({screenPoint, lens.nearClip});
@@ -48,8 +50,9 @@ Rect View::ScreenBounds(Vec3 center, float radius) const {
 Mat4 View::ViewProjection() const {
     const Vec2 extent = ExtentAt(lens.nearClip);
     const Mat4 projection =
-        lens.orthographic ? glm::orthoLH_NO(-extent.x, extent.x, -extent.y, extent.y, lens.nearClip, lens.farClip)
-                          : glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), Aspect(), lens.nearClip, lens.farClip);
+        lens.orthographic
+            ? glm::orthoLH_NO(-extent.x, extent.x, -extent.y, extent.y, lens.nearClip, lens.farClip)
+            : glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), Aspect(), lens.nearClip, lens.farClip);
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 

@@ -8,7 +8,7 @@ namespace Engine {
 class ParticleSystem;
 class SignalBus;
 class SkeletonGraphic;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

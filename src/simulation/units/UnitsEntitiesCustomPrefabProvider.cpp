@@ -1,10 +1,10 @@
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
-#include "simulation/board/BoardConfig.h"
 #include "engine/ecs/World.h"
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Resources.h"
 #include "level/data/LevelConfig.h"
+#include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
 
 namespace Quarn::Pellando {

@@ -48,9 +48,11 @@ TEST_F(StatStorageTest, TheFilesHaveTheirAgreedForms) {
     storage.Save(batch);
     Fill(storage, "bc");
 
-    EXPECT_EQ(Files::Read(folder / (batch.id + ".json")), R"({"id":")" + batch.id + R"(","send_time":"","events":[{"type":"a","time":"","data":{}}]})");
+    EXPECT_EQ(Files::Read(folder / (batch.id + ".json")),
+              R"({"id":")" + batch.id + R"(","send_time":"","events":[{"type":"a","time":"","data":{}}]})");
     EXPECT_EQ(Files::Read(folder / "cached_batches_ids"), batch.id + "\n");
-    EXPECT_EQ(Files::Read(folder / "main_cache.json"), "{\"type\":\"b\",\"time\":\"\",\"data\":{}}\n{\"type\":\"c\",\"time\":\"\",\"data\":{}}\n");
+    EXPECT_EQ(Files::Read(folder / "main_cache.json"),
+              "{\"type\":\"b\",\"time\":\"\",\"data\":{}}\n{\"type\":\"c\",\"time\":\"\",\"data\":{}}\n");
 
     storage.Delete(batch.id);
     EXPECT_THAT(Restart(), ElementsAre(Pair(Ne(batch.id), "bc")));
@@ -118,7 +120,8 @@ TEST_F(StatStorageTest, TheListOfIdsCannotNameOtherFiles) {
     for (const std::string& name : {id, std::string("../secret"), std::string("notes")}) {
         Files::Replace(folder / (name + ".json"), R"({"id": ")" + name + R"(", "events": []})");
     }
-    Files::Replace(folder / "cached_batches_ids", fmt::format("../secret\nnotes\n\n{0}\n{0}\n{1}\n", id, Engine::NewGuid()));
+    Files::Replace(folder / "cached_batches_ids",
+                   fmt::format("../secret\nnotes\n\n{0}\n{0}\n{1}\n", id, Engine::NewGuid()));
 
     EXPECT_THAT(StatStorage(folder).Load(), ElementsAre(Field(&Batch::id, id)));
     EXPECT_THAT(log.Errors(), IsEmpty());

@@ -32,7 +32,8 @@ TEST(ParticleSimulation, EmitsForItsDurationAndEndsWithItsLastParticle) {
 }
 
 TEST(ParticleSimulation, RepeatsTheBurstsOfALoopAndOutlivesTheGaps) {
-    auto simulation = Simulate(R"({"duration": 1, "loop": true, "emitters": [{"burst": 3, "lifetime": 0.5}]})", 5.2f, 52);
+    auto simulation =
+        Simulate(R"({"duration": 1, "loop": true, "emitters": [{"burst": 3, "lifetime": 0.5}]})", 5.2f, 52);
     EXPECT_EQ(simulation.Looks().size(), 3U);
 
     simulation.Advance(0.5f);

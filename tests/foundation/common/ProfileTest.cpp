@@ -69,7 +69,8 @@ TEST_F(ProfileTest, WhicheverStepOfASaveFailsTheDocumentIsTheOldOrTheNewOne) {
 
 TEST_F(ProfileTest, AnUnreadableFileIsKeptAsideAndTheDefaultsTakeOver) {
     const std::vector<std::string> damaged = {"", "\xFF\xFE", store.EncryptOrDecrypt(R"({"coins": 7, "own)"),
-        store.EncryptOrDecrypt("null"), store.EncryptOrDecrypt(R"({"owner": "x", "coins": "many"})")};
+                                              store.EncryptOrDecrypt("null"),
+                                              store.EncryptOrDecrypt(R"({"owner": "x", "coins": "many"})")};
     for (const std::string& content : damaged) {
         Files::Replace(file, content);
         const auto purse = Open();

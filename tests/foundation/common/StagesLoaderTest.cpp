@@ -47,14 +47,18 @@ struct StagesLoaderTest : Test, Testing::TestEngine {
     /// Answers the loader's object.
     Engine::Object& Start(std::string_view stages) {
         Root().CreateChild("Host").AddComponent<CoroutineHost>().BindTo(Scope());
-        const auto installer = fmt::format(R"({{"loadingConfig": {{"loadingStages": [{{"type": "BindingStage"}}, {}]}}}})", stages);
-        Instantiate(R"({"components": {"LoadingInstaller": )" + installer + "}}").RequireComponent<Engine::Installer>().InstallBindings(Scope());
+        const auto installer =
+            fmt::format(R"({{"loadingConfig": {{"loadingStages": [{{"type": "BindingStage"}}, {}]}}}})", stages);
+        Instantiate(R"({"components": {"LoadingInstaller": )" + installer + "}}")
+            .RequireComponent<Engine::Installer>()
+            .InstallBindings(Scope());
         return Instantiate(R"({"components": {"StagesLoader": {}}})");
     }
 };
 
 TEST_F(StagesLoaderTest, StagesAreInjectedWhenReachedAndRunInTurnEvenOnceTheLoaderIsGone) {
-    Engine::Object& loader = Start(R"({"type": "TracedStage"}, {"type": "TracedStage", "seconds": 0.5}, {"type": "TracedStage"})");
+    Engine::Object& loader =
+        Start(R"({"type": "TracedStage"}, {"type": "TracedStage", "seconds": 0.5}, {"type": "TracedStage"})");
     Step();
     loader.Destroy();
 

@@ -1,7 +1,7 @@
+#include "engine/scene/Installer.h"
 #include "foundation/common/updates/EventQueueInvoker.h"
 #include "foundation/common/updates/UpdatableComponent.h"
 #include "foundation/common/updates/Updaters.h"
-#include "engine/scene/Installer.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>

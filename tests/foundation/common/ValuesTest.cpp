@@ -13,7 +13,9 @@ using testing::ElementsAre;
 TEST(ObservablePropertyTest, ListenersHearEverySetAndStillReadTheOldValue) {
     ObservablePropertyInt property(1);
     std::vector<std::array<int, 3>> heard;
-    const auto listener = property.AddListener([&](int from, int to) { heard.push_back({from, to, property.Value()}); });
+    const auto listener = property.AddListener([&](int from, int to) {
+        heard.push_back({from, to, property.Value()});
+    });
 
     property.SetValue(2);
     property.SetValue(2);

@@ -14,7 +14,9 @@ using namespace Velto::Common;
 
 struct RuntimeSignalsTest : testing::Test, Testing::TestEngine {
     RuntimeSignalsTest() {
-        Instantiate(R"({"components": {"SignalsInstaller": {}}})").RequireComponent<Engine::Installer>().InstallBindings(Scope());
+        Instantiate(R"({"components": {"SignalsInstaller": {}}})")
+            .RequireComponent<Engine::Installer>()
+            .InstallBindings(Scope());
     }
 
     Engine::SignalBus& Bus() { return Scope().Resolve<Engine::SignalBus>(); }
@@ -42,8 +44,10 @@ TEST_F(RuntimeSignalsTest, APauseIsFollowedByTheSoftLock) {
     Instantiate(R"({"components": {"ApplicationStatusNotifier": {}}})");
     std::string heard;
     Engine::Subscriptions listeners;
-    listeners += Bus().Subscribe<AppSoftLockedSignal>([&](const AppSoftLockedSignal& signal) { heard += signal.hasSoftLocked ? "lock " : "unlock "; });
-    listeners += Bus().Subscribe<ApplicationPauseSignal>([&](const ApplicationPauseSignal& signal) { heard += signal.isPause ? "pause " : "resume "; });
+    listeners += Bus().Subscribe<AppSoftLockedSignal>(
+        [&](const AppSoftLockedSignal& signal) { heard += signal.hasSoftLocked ? "lock " : "unlock "; });
+    listeners += Bus().Subscribe<ApplicationPauseSignal>(
+        [&](const ApplicationPauseSignal& signal) { heard += signal.isPause ? "pause " : "resume "; });
 
     Scope().Resolve<Engine::Application>().SetPaused(true);
     Scope().Resolve<Engine::Application>().SetPaused(false);

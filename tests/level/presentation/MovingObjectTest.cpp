@@ -31,7 +31,8 @@ TEST_F(FlyingIcon, WaitsThenSpinsAlongAGentleArcEvenDuringAPause) {
         const Engine::Quat before = icon.GetObject().Rotation();
         Step();
         bend = std::max(bend, std::abs(Position().y));
-        degreesTurned += glm::degrees(2 * std::asin(std::abs((glm::conjugate(before) * icon.GetObject().Rotation()).z)));
+        degreesTurned +=
+            glm::degrees(2 * std::asin(std::abs((glm::conjugate(before) * icon.GetObject().Rotation()).z)));
     }
 
     EXPECT_GT(bend, 0);

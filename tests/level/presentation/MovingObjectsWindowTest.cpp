@@ -18,7 +18,8 @@ TEST(MovingObjectsWindow, TakesIconsOnlyWhileOpenAndReturnsEachToItsOwnPool) {
     const std::pair full(stars.IdleCount(), coins.IdleCount());
 
     EXPECT_EQ(spawner.Spawn({0, 0}), nullptr);
-    auto* window = engine.Scope().Resolve<Velto::GUI::WindowShower>().Show<MovingObjectsWindow>(Velto::GUI::WindowLayer::Effects);
+    auto* window =
+        engine.Scope().Resolve<Velto::GUI::WindowShower>().Show<MovingObjectsWindow>(Velto::GUI::WindowLayer::Effects);
     MovingObject* star = spawner.Spawn({100, 200});
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->GetObject().Position(), Engine::Vec3(320, 580, 0));

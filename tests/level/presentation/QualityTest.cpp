@@ -40,8 +40,9 @@ protected:
 };
 
 TEST_F(Quality, FollowsFromCoresAndMemory) {
-    const std::tuple<int, int, QualityLevel> cases[] = {{8, 4000, High}, {8, 3999, Medium}, {8, 1999, Low}, {6, 8000, Medium},
-                                                        {4, 2000, Medium}, {4, 1999, Low}, {3, 8000, Low}};
+    const std::tuple<int, int, QualityLevel> cases[] = {{8, 4000, High},   {8, 3999, Medium}, {8, 1999, Low},
+                                                        {6, 8000, Medium}, {4, 2000, Medium}, {4, 1999, Low},
+                                                        {3, 8000, Low}};
     auto& device = Scope().Resolve<Engine::Device>();
 
     for (const auto& [cores, megabytes, level] : cases) {

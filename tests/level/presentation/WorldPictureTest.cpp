@@ -90,7 +90,8 @@ TEST_P(WorldPicture, HasShadowsAndSmoothEdgesAboveTheLowestQuality) {
     EXPECT_EQ(shadesOnEdge.size() > 2, GetParam() != QualityLevel::Low);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quality, WorldPicture, testing::Values(QualityLevel::Low, QualityLevel::Medium, QualityLevel::High),
+INSTANTIATE_TEST_SUITE_P(Quality, WorldPicture,
+                         testing::Values(QualityLevel::Low, QualityLevel::Medium, QualityLevel::High),
                          [](const auto& test) { return Engine::EnumName(test.param); });
 
 }  // namespace

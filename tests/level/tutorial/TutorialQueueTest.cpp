@@ -30,7 +30,8 @@ protected:
     TutorialQueueTest() {
         Scope().BindReference(bus);
         bus.Declare<LevelSpawnBeginSignal, PlayingStartSignal, CompleteTutorialSignal, CompleteTutorialStepSignal>();
-        listening += bus.Subscribe<CompleteTutorialStepSignal>([this](const CompleteTutorialStepSignal& step) { heard.push_back(Engine::EnumName(step.stepId)); });
+        listening += bus.Subscribe<CompleteTutorialStepSignal>(
+            [this](const CompleteTutorialStepSignal& step) { heard.push_back(Engine::EnumName(step.stepId)); });
         listening += bus.Subscribe<CompleteTutorialSignal>([this] { heard.emplace_back("complete"); });
     }
 

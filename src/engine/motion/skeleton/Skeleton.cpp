@@ -81,7 +81,8 @@ std::vector<PosedAttachment> Skeleton::Pose() const {
     std::vector<PosedAttachment> pose;
     for (const auto& [name, attachment] : *skin) {
         const float alpha = AlphaOf(name, attachment);
-        const Affine2 placement = BonePlacement(attachment.bone) * Affine2::From(attachment.position, attachment.rotation);
+        const Affine2 placement =
+            BonePlacement(attachment.bone) * Affine2::From(attachment.position, attachment.rotation);
         if (alpha > 0.0f && placement.Determinant() != 0.0f) {
             pose.push_back({&attachment, placement, alpha});
         }

@@ -19,7 +19,8 @@ auto FindAttachment(auto& attachments, std::string_view name) {
 
 void CheckKeyOrder(const JsonReader& timelines) {
     for (const auto& [property, keys] : timelines.Members()) {
-        if (!std::ranges::is_sorted(keys.Items(), {}, [](const JsonReader& key) { return key.At("time").AsNumber(); })) {
+        if (!std::ranges::is_sorted(keys.Items(), {},
+                                    [](const JsonReader& key) { return key.At("time").AsNumber(); })) {
             keys.Fail("the keys are not in order of time");
         }
     }

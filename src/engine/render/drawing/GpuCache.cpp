@@ -25,9 +25,9 @@ std::string ReadShader(std::string_view path) {
 }
 
 GpuMesh Upload(const MeshData& data) {
-    GpuMesh mesh{Gl::Geometry(sizeof(MeshVertex), {{3, offsetof(MeshVertex, position)},
-                                                   {3, offsetof(MeshVertex, normal)},
-                                                   {3, offsetof(MeshVertex, color)}})};
+    GpuMesh mesh{Gl::Geometry(
+        sizeof(MeshVertex),
+        {{3, offsetof(MeshVertex, position)}, {3, offsetof(MeshVertex, normal)}, {3, offsetof(MeshVertex, color)}})};
     mesh.geometry.Upload(data.vertices, data.indices);
     for (const MeshVertex& vertex : data.vertices) {
         mesh.radius = std::max(mesh.radius, glm::length(vertex.position));

@@ -45,10 +45,14 @@ void PassRunner::SetTarget(const std::string& name, DepthSource depth) {
     target.BindWithDepthOf(depth == DepthSource::Camera ? scene.picture : target);
 }
 
-void PassRunner::Clear(bool alsoDepth) { Gl::Clear(Vec4(0.0f), alsoDepth); }
+void PassRunner::Clear(bool alsoDepth) {
+    Gl::Clear(Vec4(0.0f), alsoDepth);
+}
 
 void PassRunner::DrawMeshes(const MeshFilter& filter, const Material& material) {
-    Gl::State{.depth = depthSource == DepthSource::Own ? Gl::Depth::TestAndWrite : Gl::Depth::TestRedrawn, .cullBackFaces = true}.Apply();
+    Gl::State{.depth = depthSource == DepthSource::Own ? Gl::Depth::TestAndWrite : Gl::Depth::TestRedrawn,
+              .cullBackFaces = true}
+        .Apply();
     const Gl::Program& program = Use(material, 0);
     program.Set("_ViewProjection", scene.view.ViewProjection());
     for (const VisibleMesh& mesh : scene.meshes) {

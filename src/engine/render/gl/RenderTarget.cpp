@@ -57,9 +57,13 @@ void RenderTarget::BindWithDepthOf(const RenderTarget& other) const {
     glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& destination) const { Copy(destination, GL_COLOR_BUFFER_BIT); }
+void RenderTarget::CopyTo(const RenderTarget& destination) const {
+    Copy(destination, GL_COLOR_BUFFER_BIT);
+}
 
-void RenderTarget::CopyDepthTo(const RenderTarget& destination) const { Copy(destination, GL_DEPTH_BUFFER_BIT); }
+void RenderTarget::CopyDepthTo(const RenderTarget& destination) const {
+    Copy(destination, GL_DEPTH_BUFFER_BIT);
+}
 
 void RenderTarget::Copy(const RenderTarget& destination, unsigned buffers) const {
     State{}.Apply();

@@ -27,7 +27,8 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, Filter filter) : size(si
     texture = Name(id, [](GLuint value) { glDeleteTextures(1, &value); });
     Bind();
     const bool mipmapped = filter == Filter::Mipmapped;
-    const auto levels = mipmapped ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) : 1;
+    const auto levels =
+        mipmapped ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format), size.x, size.y);
     const GLint sampling = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : sampling);

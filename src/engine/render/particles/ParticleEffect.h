@@ -20,9 +20,9 @@ struct ParticleEmitter {
     float rate = 0.0f;  // particles a second, until the effect's duration is over
 
     Vec2 offset{};
-    Vec2 area{};                    // particles start anywhere in a box of this size,
-    Vec2 radius{};                  // and this far along their direction
-    Vec2 direction{0.0f, 360.0f};   // degrees counter-clockwise from the right; a burst spreads evenly over the range
+    Vec2 area{};                   // particles start anywhere in a box of this size,
+    Vec2 radius{};                 // and this far along their direction
+    Vec2 direction{0.0f, 360.0f};  // degrees counter-clockwise from the right; a burst spreads evenly over the range
     Vec2 speed{};
     Vec2 gravity{};
     float drag = 0.0f;  // speed falls to 1/e in 1/drag seconds

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+Vec2 Heading(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 
 float Sample(const std::vector<float>& steps, float progress) {
     if (steps.empty()) {
@@ -82,7 +84,8 @@ bool ParticleSimulation::IsAlive() const {
 ParticleLook ParticleSimulation::LookOf(const ParticleEmitter& emitter, const Particle& particle) const {
     const float age = std::max(time - particle.birth, 0.0f);
     const float progress = age / particle.lifetime;
-    const Vec2 along = Heading(particle.rotation + particle.spin * age) * particle.size * Sample(emitter.sizeOverLife, progress);
+    const Vec2 along =
+        Heading(particle.rotation + particle.spin * age) * particle.size * Sample(emitter.sizeOverLife, progress);
     return {.emitter = &emitter,
             .position = particle.position + Travel(particle.velocity, emitter.gravity, emitter.drag, age),
             .xAxis = along * std::cos(glm::two_pi<float>() * particle.flutter * age),

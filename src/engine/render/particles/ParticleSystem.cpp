@@ -7,7 +7,9 @@ namespace Engine {
 ENGINE_COMPONENT(ParticleSystem);
 ENGINE_COMPONENT(ParticleRenderer);
 
-void ParticleSystem::Play() { simulation.emplace(effect, Random::Current().Fork()); }
+void ParticleSystem::Play() {
+    simulation.emplace(effect, Random::Current().Fork());
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnEnable) {

@@ -49,7 +49,8 @@ public:
     /// Blends the material over the whole target.
     virtual void DrawFullScreen(const Material& material) = 0;
     /// Fills `destination` with a pass of the material, which samples `source` as `_MainTex`.
-    virtual void Blit(const std::string& source, const std::string& destination, const Material& material, int pass) = 0;
+    virtual void Blit(const std::string& source, const std::string& destination, const Material& material,
+                      int pass) = 0;
     virtual void Copy(const std::string& source, const std::string& destination) = 0;
 
     /// Until `Unconfine`, blits and full-screen draws work only on the surroundings of these meshes, and a blit leaves

@@ -6,8 +6,12 @@ namespace Velto::Common {
 
 ENGINE_COMPONENT(CameraWidthMatcher);
 
-void CameraWidthMatcher::Start() { targetCamera = RequireComponent<Engine::Camera>(); }
+void CameraWidthMatcher::Start() {
+    targetCamera = RequireComponent<Engine::Camera>();
+}
 
-void CameraWidthMatcher::Update() { targetCamera->GetLens().orthographicSize = sceneWidth / 2.0f / targetCamera->Aspect(); }
+void CameraWidthMatcher::Update() {
+    targetCamera->GetLens().orthographicSize = sceneWidth / 2.0f / targetCamera->Aspect();
+}
 
 }  // namespace Velto::Common

@@ -7,9 +7,13 @@ namespace Quarn::Pellando {
 
 ENGINE_COMPONENT(ParticleContainer);
 
-void ParticleContainer::Initialize() { rectTransform = Engine::RectTransform::Of(GetObject()); }
+void ParticleContainer::Initialize() {
+    rectTransform = Engine::RectTransform::Of(GetObject());
+}
 
-void ParticleContainer::Play() { particleSystem->Play(); }
+void ParticleContainer::Play() {
+    particleSystem->Play();
+}
 
 void ParticleContainer::InitAndPlay(Engine::Object& parent, std::optional<Engine::Vec3> position) {
     Initialize();
@@ -18,10 +22,16 @@ void ParticleContainer::InitAndPlay(Engine::Object& parent, std::optional<Engine
     Play();
 }
 
-float ParticleContainer::GetTimeToPlay() const { return particleSystem->Duration(); }
+float ParticleContainer::GetTimeToPlay() const {
+    return particleSystem->Duration();
+}
 
-Engine::ParticleSystem& ParticleContainer::ParticleSystem() const { return *particleSystem; }
+Engine::ParticleSystem& ParticleContainer::ParticleSystem() const {
+    return *particleSystem;
+}
 
-Engine::RectTransform& ParticleContainer::RectTransform() const { return *rectTransform; }
+Engine::RectTransform& ParticleContainer::RectTransform() const {
+    return *rectTransform;
+}
 
 }  // namespace Quarn::Pellando

@@ -5,7 +5,7 @@
 namespace Engine {
 class ParticleSystem;
 class RectTransform;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

@@ -7,7 +7,9 @@ namespace Quarn::Pellando {
 
 ENGINE_COMPONENT(VfxObject);
 
-Engine::ParticleSystem& VfxObject::ParticleSystem() const { return *particleSystem; }
+Engine::ParticleSystem& VfxObject::ParticleSystem() const {
+    return *particleSystem;
+}
 
 VfxObject& VfxObject::Pool::Spawn() {
     VfxObject& effect = objects.Spawn();

@@ -19,7 +19,9 @@ constexpr float FullTurn = 360.0f;
 ENGINE_COMPONENT(MovingObject);
 ENGINE_COMPONENT(StarMovingObject);
 
-Engine::RectTransform& MovingObject::RectTransform() const { return Engine::RectTransform::Of(GetObject()); }
+Engine::RectTransform& MovingObject::RectTransform() const {
+    return Engine::RectTransform::Of(GetObject());
+}
 
 void MovingObject::OnEnable() {
     // Its last flight may have been cut short in the middle of a turn.

@@ -6,7 +6,7 @@
 namespace Engine {
 class RectTransform;
 class Tween;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

@@ -8,9 +8,13 @@ namespace {
 constexpr int DownPass = 0;
 constexpr int UpPass = 1;
 
-std::string TempTexture(int index) { return fmt::format("_TempBlurTexture{0}", index); }
+std::string TempTexture(int index) {
+    return fmt::format("_TempBlurTexture{0}", index);
+}
 
-Engine::IVec2 Halved(Engine::IVec2 size, int times) { return glm::max(size >> times, 1); }
+Engine::IVec2 Halved(Engine::IVec2 size, int times) {
+    return glm::max(size >> times, 1);
+}
 
 Engine::Material WithOffset(Engine::Material material, float offset) {
     material.floats["_Offset"] = offset;

@@ -8,9 +8,9 @@ namespace Quarn::Pellando {
 ENGINE_REGISTER(Engine::RenderFeature, OutlineFeature);
 
 CustomRenderObjectsPass::CustomRenderObjectsPass(const RenderSettings& settings, std::string destination)
-    : RenderPass(settings.renderPassEvent), destination(std::move(destination)),
-      filter{settings.renderQueueRange, settings.layerMask}, overrideMaterial(settings.overrideMaterial),
-      useDepth(settings.useDepth), margin(settings.margin) {}
+    : RenderPass(settings.renderPassEvent),
+      destination(std::move(destination)), filter{settings.renderQueueRange, settings.layerMask},
+      overrideMaterial(settings.overrideMaterial), useDepth(settings.useDepth), margin(settings.margin) {}
 
 bool CustomRenderObjectsPass::HasObjectsIn(const Engine::RenderFrame& frame) const {
     return std::ranges::any_of(frame.meshes,

@@ -37,7 +37,8 @@ private:
 class OutlineFeature : public Engine::RenderFeature {
 public:
     void AfterRead() { Create(); }
-    void AddRenderPasses(const Engine::RenderFrame& frame, std::vector<const Engine::RenderPass*>& queue) const override;
+    void AddRenderPasses(const Engine::RenderFrame& frame,
+                         std::vector<const Engine::RenderPass*>& queue) const override;
 
 private:
     void Create();

@@ -17,9 +17,10 @@ struct RenderSettings : RenderPassSettings {
     Engine::RenderQueueRange renderQueueRange = Engine::RenderQueueRange::Opaque;
     std::vector<std::string> layerMask;
     bool useDepth = false;  // leaves out the parts that other objects hide
-    float margin = 1.0f;  // how far around the objects the later passes reach, as a share of the screen's height
+    float margin = 1.0f;    // how far around the objects the later passes reach, as a share of the screen's height
 
-    ENGINE_FIELDS(RenderSettings, (RenderPassSettings), overrideMaterial, renderQueueRange, layerMask, useDepth, margin);
+    ENGINE_FIELDS(RenderSettings, (RenderPassSettings), overrideMaterial, renderQueueRange, layerMask, useDepth,
+                  margin);
 };
 
 struct DualFilteringBlurSettings : RenderPassSettings {

@@ -49,7 +49,8 @@ Engine::Routine PerformanceLevelMeter::SamplePerformanceAndApplyQuality(float se
     }
     const double fps = sampleFrames / sampleFrameTime;
     Engine::Log::Info("Sampling results: {0} = {1} / {2}", fps, sampleFrameTime, sampleFrames);
-    const QualityLevel level = BestLevelWhere([fps](const Requirement& needed) { return fps > needed.framesPerSecondToExceed; });
+    const QualityLevel level =
+        BestLevelWhere([fps](const Requirement& needed) { return fps > needed.framesPerSecondToExceed; });
     qualityLevelApplier->SetLevel(level, false);
     preferences->SetInt(GraphicValues::QualityKey, static_cast<int>(level));
 }

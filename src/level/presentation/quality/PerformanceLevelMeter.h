@@ -7,7 +7,7 @@
 namespace Engine {
 class Preferences;
 struct Device;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

@@ -6,7 +6,7 @@
 namespace Engine {
 class Application;
 class Renderer;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

@@ -5,7 +5,7 @@
 namespace Engine {
 class Input;
 class SignalBus;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

@@ -4,8 +4,9 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/motion/Tween.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Quarn::Pellando {
 
@@ -17,10 +18,11 @@ float ProgressBar::Progress() const {
 
 void ProgressBar::SetProgress(float value, std::function<void()> callback) {
     constexpr float Duration = 1;  // seconds
-    glide = Run(Engine::Tweens::Property(*this, &ProgressBar::Progress, &ProgressBar::SetProgressImmediate, value, Duration)
-                    .Eased(Engine::Ease::Linear)
-                    .Unscaled()
-                    .OnComplete(std::move(callback)));
+    glide =
+        Run(Engine::Tweens::Property(*this, &ProgressBar::Progress, &ProgressBar::SetProgressImmediate, value, Duration)
+                .Eased(Engine::Ease::Linear)
+                .Unscaled()
+                .OnComplete(std::move(callback)));
 }
 
 void ProgressBar::SetProgressImmediate(float value) {

@@ -5,7 +5,7 @@
 namespace Engine {
 class Slider;
 class Text;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 

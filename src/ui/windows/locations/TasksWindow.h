@@ -5,7 +5,7 @@
 namespace Engine {
 class Canvas;
 class SignalBus;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 
