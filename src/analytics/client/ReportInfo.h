@@ -14,6 +14,8 @@ public:
     void SetValue(std::string key, const T& value) {
         if constexpr (std::same_as<T, bool>) {
             data.insert_or_assign(std::move(key), value ? "True" : "False");
+        } else if constexpr (std::convertible_to<T, std::string_view>) {
+            data.insert_or_assign(std::move(key), std::string(value));
         } else {
             data.insert_or_assign(std::move(key), fmt::to_string(value));
         }
