@@ -77,6 +77,9 @@ void Runtime::RunFrame(double elapsedSeconds) {
     Clock& clock = Clock::Current();
     auto& loop = services.Resolve<FrameLoop>();
 
+    if (settings.headless) {
+        loop.Run(Phase::Settle);  // for what was started between two frames, by a resume for instance
+    }
     clock.BeginFrame(elapsedSeconds);
     loop.Run(Phase::Arrivals);
     loop.Run(Phase::Input);

@@ -21,8 +21,9 @@ TEST(ServerTimeGetter, TheDevicesClockStandsInForAnAnswerThatIsNoTime) {
 
     EXPECT_EQ(backend.Answered("90", ask), Engine::FromUnixSeconds(90));
     for (const char* answer : {"noon", "null", "-1", "9000000000000000000"}) {
+        const Engine::UtcTime asked = Engine::UtcNow();
         const Engine::UtcTime time = backend.Answered(answer, ask);
-        EXPECT_EQ(time, Engine::UtcNow()) << answer;
+        EXPECT_TRUE(asked <= time && time <= Engine::UtcNow()) << answer;
     }
     EXPECT_TRUE(backend.log.Errors().empty());
 }
