@@ -153,7 +153,7 @@ TEST_F(GameAnalyticsTest, ABatchThatFailedAsTheNetworkWentIsFlushedAgainWithItsI
     server.WillAnswer({"", 500});
     analytics->Report({"a"});
     analytics->FlushInternal(CacheType::Json);
-    Step(2);
+    Step(1);  // posted, but not yet answered
     SetOnline(false);
     Wait(15);
     ASSERT_THAT(Posted(), SizeIs(1));
