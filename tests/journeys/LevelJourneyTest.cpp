@@ -63,6 +63,7 @@ TEST_F(LevelJourneyTest, TheStreakGrowsWithEachWinBringsTheShakerAndEndsWithARes
     OpenBriefing();
     EXPECT_TRUE(Shows("3/3"));
     Tap("ShowStreakVictoryInfoWindow");
+    Picture("streak_info");
     Tap("StreakVictoryInfoWindow.Play");
     Tap("BriefingWindow.Play");
     AwaitState("StreakVictoryGettingBonusState");
@@ -112,8 +113,10 @@ TEST_F(LevelJourneyTest, APauseHoldsTheTimeAndThePileUntilThePlayerStays) {
     Start({.level = 4});
     StartLevel();
     Tap("PauseGame");
+    Picture("pause");
     const int seconds = SecondsLeft();
     Tap("PauseWindow.GoToMenu");
+    Picture("leave");
     game->Wait(5);
     Tap("GameplayLeaveWindow.Cancel");
     EXPECT_EQ(SecondsLeft(), seconds);
@@ -155,6 +158,7 @@ TEST_F(LevelJourneyTest, LeavingWarnsOfTheStreakThenCostsItAndALife) {
     GiveUp("GoToMenu");
     EXPECT_EQ(GameState(), "GamePlayingState");
 
+    Picture("leave_with_streak");
     Tap("GameplayLeaveWindow.GoToMenu");
     AwaitState("GameMetaIdleState");
     EXPECT_FALSE(HasWindow("CoreGameHUD"));
