@@ -22,6 +22,8 @@ public:
     /// Notches of the wheel, positive away from the player.
     float Wheel() const { return wheel; }
 
+    bool WasAnyKeyPressed() const { return !keys.empty(); }
+
     /// A lower-case letter. Always false unless the developer keys are switched on.
     bool WasDeveloperKeyPressed(char key) const { return developerKeys && keys.find(key) != std::string::npos; }
 

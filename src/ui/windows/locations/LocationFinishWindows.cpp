@@ -17,7 +17,7 @@ ENGINE_COMPONENT(NextLocationWindow);
 ENGINE_COMPONENT(ContentFinishWindow);
 
 void NextLocationWindow::Update() {
-    if (input->WasPointerPressed()) {
+    if (input->WasPointerPressed() || input->WasAnyKeyPressed()) {
         Continue();
     }
 }
