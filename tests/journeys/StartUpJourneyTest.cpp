@@ -1,5 +1,7 @@
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Files.h"
+#include "foundation/configs/ConfigsRepository.h"
+#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
@@ -72,6 +74,36 @@ TEST_F(StartUpJourneyTest, AFirstStartRegistersAndItsProgressComesBackFromTheDev
     EXPECT_EQ(Coins(), 507);
     EXPECT_EQ(game->Resolve<UserServerProfileData>().UserID(), id);
 }
+
+TEST_F(StartUpJourneyTest, AFirstStartWritesEveryDocumentUnderItsOwnName) {
+    Start({});
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / "profile")) {
+        if (entry.is_regular_file()) {
+            files.insert(entry.path().lexically_relative(folder.Path() / "profile").generic_string());
+        }
+    }
+    EXPECT_THAT(files, testing::UnorderedElementsAre(
+                           "local/agreement.data", "local/game_settings.data", "local/currency.data",
+                           "local/resources.data", "local/notifications.data", "local/geo_info.data",
+                           "local/map_progress.data", "local/location_progress.data", "local/analytics.data",
+                           "local/auth_tokens.data", "local/ads.data", "server/profile.data", "server/ab_info.data"));
+}
+
+struct LevelsAddedJourneyTest : StartUpJourneyTest, testing::WithParamInterface<std::array<int, 3>> {};
+
+TEST_P(LevelsAddedJourneyTest, TakeAPlayerWhoRanPastTheOldLastLevelToTheFirstNewOne) {
+    const auto [level, lastLevelCount, expectedLevel] = GetParam();
+    Start({.level = level, .lastLevelCount = lastLevelCount});
+    EXPECT_EQ(Level(), expectedLevel);
+    EXPECT_EQ(Stored("/LevelProgressData/visualLevel/value"), level);
+    EXPECT_EQ(Stored("/LevelProgressData/lastLevelCount/value"),
+              game->Resolve<ConfigsRepository>().Pull<LevelSystemConfigSrc>()->LevelsCount());
+}
+
+// The current level, the level count that the last start saw, and the level that this start leaves.
+INSTANTIATE_TEST_SUITE_P(, LevelsAddedJourneyTest,
+                         testing::Values(std::array{55, 50, 50}, std::array{30, 50, 30}, std::array{50, 50, 50}));
 
 TEST_F(StartUpJourneyTest, ChangesThatWereNeverSentSurviveEveryLogin) {
     Start({});

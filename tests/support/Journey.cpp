@@ -34,7 +34,8 @@ void Journey::Start(const Player& player) {
     progress["ResourcesProgressData"]["resources"]["Life"]["value"] = player.lives;
     progress["LevelProgressData"]["currentLevel"]["value"] = player.level;
     progress["LevelProgressData"]["visualLevel"]["value"] = player.level;
-    progress["LevelProgressData"]["lastLevelCount"]["value"] = ShippedLevelCount();  // or the level is set back
+    progress["LevelProgressData"]["lastLevelCount"]["value"] =  // or the level is set back
+        player.lastLevelCount > 0 ? player.lastLevelCount : ShippedLevelCount();
     progress["LevelProgressData"]["victoryStreak"] = player.streak;
     progress["LocationProgressData"]["currentLocation"]["value"] = player.location;
     progress["LocationProgressData"]["builtItemsIndexes"] = player.builtItems;

@@ -24,6 +24,7 @@ protected:
         bool knowsTheGame = true;                                 // has been through every tutorial...
         std::vector<Quarn::Pellando::TutorialTypes> unseen = {};  // ...but these
         bool seesOffers = false;                                  // or else all of them are resting
+        int lastLevelCount = 0;  // the level count that the last start saw; 0 for as many as are shipped
     };
 
     /// Starts the game, consents, and waits for the first game scene.
