@@ -112,9 +112,14 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
 
 TEST_F(TutorialJourneyTest, ANewPlayerIsLedFromTheFirstStartToTheThirdWonLevel) {
     Start({.knowsTheGame = false});
+    const int coinsBefore = Coins();
     EXPECT_EQ(game->Solve(), 1);
     Tap("FinishSteps");
-    WinLevel();
+    game->Solve();
+    Tap("LevelCompleteWindow.SkipRewardAnimations");
+    EXPECT_TRUE(Shows(std::to_string(Coins() - coinsBefore))) << "the window shows what the level paid";
+    Tap("LevelCompleteWindow.Continue");
+    AwaitState("GameMetaIdleState");
     EXPECT_EQ(game->State()["scene"], "CoreGame");
     EXPECT_TRUE(IsDone(TutorialTypes::GameplayBasics));
     EXPECT_TRUE(IsDue(TutorialTypes::Star_Use));

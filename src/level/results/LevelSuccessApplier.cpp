@@ -1,5 +1,6 @@
 #include "level/results/LevelSuccessApplier.h"
 
+#include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/combo/ComboRewarder.h"
 #include "level/results/RemainedTimeRewarder.h"
@@ -36,7 +37,9 @@ void LevelSuccessApplier::OnLevelSaveResult(const LevelSaveResultSignal& result)
 
 int LevelSuccessApplier::EarnedCoins() const {
     const int forTime = levelSettingsConfig->useRemainedTimeReward ? remainedTimeRewarder->GetReward() : 0;
-    return levelSettingsConfig->fixedCoinReward + comboRewardStorage->reward + forTime;
+    // The first level shows no combo, and its window counts none, so it pays none either.
+    const int forCombo = isGameplayTutorialChecker->Check() ? 0 : comboRewardStorage->reward;
+    return levelSettingsConfig->fixedCoinReward + forCombo + forTime;
 }
 
 int LevelSuccessApplier::OwnedCoins() const {

@@ -7,6 +7,7 @@ namespace Quarn::Pellando {
 
 class CurrencyProgressData;
 class GameRewardsToAnimateAtMenu;
+class IsGameplayTutorialChecker;
 class RemainedTimeRewarder;
 class ResourcesProgressData;
 class UserProfileDataSaver;
@@ -29,6 +30,7 @@ private:
     Engine::Injected<ResourcesProgressData> resourcesProgressData;
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
     Engine::Injected<ComboRewardStorage> comboRewardStorage;
+    Engine::Injected<IsGameplayTutorialChecker> isGameplayTutorialChecker;
     Engine::Injected<RemainedTimeRewarder> remainedTimeRewarder;
     Engine::Injected<GameRewardsToAnimateAtMenu> gameRewardsToAnimateAtMenu;
     Engine::Injected<Engine::SignalBus> signalBus;
