@@ -91,7 +91,8 @@ Object& TutorialWindow::CopyLayout(Object& ancestor) {
     if (ancestor.GetComponent<WindowBase>()) {
         return *buttonContainer;
     }
-    return AddBlankLike(ancestor, CopyLayout(*ancestor.Parent()));
+    Object* parent = ancestor.Parent();
+    return AddBlankLike(ancestor, parent ? CopyLayout(*parent) : *buttonContainer);
 }
 
 void TutorialWindow::HandleExitClick() {
