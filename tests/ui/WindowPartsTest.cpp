@@ -1,4 +1,9 @@
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/inject/SignalBus.h"
+#include "foundation/signals/BoosterSignals.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/boosters/BoostersConfig.h"
 #include "tests/support/CanvasRig.h"
 #include "ui/gui/animation/BasicTweenAnimator.h"
 #include "ui/gui/animation/CanvasGroupEffect.h"
@@ -6,6 +11,7 @@
 #include "ui/gui/components/ProgressBarUI.h"
 #include "ui/gui/components/TimeredButton.h"
 #include "ui/layout/LayoutFitters.h"
+#include "ui/views/BoosterActivatorView.h"
 #include "ui/windows/animation/MainMenuWindowAnimator.h"
 #include "ui/windows/animation/WindowAnimators.h"
 
@@ -29,6 +35,28 @@ struct WindowPartsTest : testing::Test, Testing::CanvasRig {
 
     std::vector<std::string> calls;
 };
+
+TEST_F(WindowPartsTest, ABoosterWithoutSettingsStaysOffWhenPlayBegins) {
+    Engine::SignalBus bus;
+    bus.Declare<LevelSpawnBeginSignal, PlayingStartSignal, LevelSaveResultSignal, BoosterActivatedSignal>();
+    BoostersConfig config;
+    config.boosterConfigs[GameHelper::Freeze].cooldownInSeconds = 10;
+    Scope().BindReference(bus);
+    Scope().BindReference(config);
+    const auto button = [&](const char* type) -> Engine::Button& {
+        return Add(fmt::format(R"({{"components": {{"Button": {{}}, "BoosterActivatorView": {{"button": ".",
+            "recharge": "Recharge", "boosterType": "{0}"}}}}, "children": {{"Recharge": {{"components": {{"Image": {{}}}}}}}}}})",
+                               type))
+            .RequireComponent<Engine::Button>();
+    };
+    Engine::Button& freeze = button("Freeze");
+    Engine::Button& hint = button("Hint");
+
+    bus.Fire<PlayingStartSignal>();
+    EXPECT_TRUE(freeze.IsInteractable());
+    EXPECT_FALSE(hint.IsInteractable());
+    EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("Booster config not found for Hint")));
+}
 
 TEST_F(WindowPartsTest, TheMoveAnimatorComesFromItsOffsetAndOnlyItsLatestRequestCallsBack) {
     Add(R"({"name": "Bar", "components": {"CanvasGroup": {}}})");

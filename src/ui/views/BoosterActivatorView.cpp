@@ -14,6 +14,7 @@ ENGINE_COMPONENT(BoosterActivatorView);
 
 void BoosterActivatorView::Awake() {
     if (const BoosterConfig* config = boostersConfig->TryGet(boosterType)) {
+        isConfigured = true;
         cooldownInSeconds = config->cooldownInSeconds;
     } else {
         button->SetInteractable(false);
@@ -49,7 +50,7 @@ void BoosterActivatorView::OnBoosterActivated(const BoosterActivatedSignal& sign
 void BoosterActivatorView::SetPlaying(bool isPlaying) {
     cooldown.Stop();
     recharge->SetFillAmount(0);
-    button->SetInteractable(isPlaying);
+    button->SetInteractable(isPlaying && isConfigured);
 }
 
 }  // namespace Quarn::Pellando
