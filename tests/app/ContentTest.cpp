@@ -2,6 +2,7 @@
 #include "engine/motion/skeleton/SkeletonData.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Template.h"
+#include "level/preboosters/PreboostersConfig.h"
 #include "tests/support/Journey.h"
 #include "ui/gui/windows/WindowsContainer.h"
 
@@ -61,6 +62,8 @@ TEST_F(ContentTest, EveryAssetLoadsAndWhatItNamesExists) {
             }
         });
     }
+    EXPECT_FALSE(game->Resolve<Quarn::Pellando::PreboostersConfig>().HasInvalidPreboostersForActivatePriority())
+        << "only a pre-booster has a turn among the pre-boosters";
     for (const std::string& path : Shipped("Art", ".svg")) {
         const Engine::Picture picture = RasterizeSvg(Resources::Current().ReadText(path, ".svg"), {64, 64});
         EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](auto pixel) { return pixel.a > 0; })) << path;
