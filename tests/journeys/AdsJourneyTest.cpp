@@ -164,6 +164,24 @@ TEST_F(AdsJourneyTest, InterstitialsBeginAtTheirLevelWithoutARelaunch) {
     EXPECT_TRUE(IsAdShowing());
 }
 
+TEST_F(AdsJourneyTest, AnUntouchedPauseWindowShowsNoInterstitialButTheMenuAfterItDoes) {
+    Start({.level = FirstLevelWithInterstitials});
+    const int idleSeconds = Rules().interstitialInactivityInterval;
+    StartLevel();
+    Tap("PauseGame");
+    game->Wait(idleSeconds + Rules().interstitialInterval);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_TRUE(HasWindow("PauseWindow"));
+
+    Tap("PauseWindow.GoToMenu");
+    while (HasWindow("GameplayLeaveWindow")) {
+        Tap("GameplayLeaveWindow.GoToMenu");
+    }
+    AwaitWindow("MainMenuWindow");
+    game->Wait(idleSeconds + 2);
+    EXPECT_TRUE(IsAdShowing());
+}
+
 TEST_F(AdsJourneyTest, AnUntouchedMenuShowsAnInterstitialUntilNoAdsIsBought) {
     Start({.level = FirstLevelWithInterstitials});
     const int idleSeconds = Rules().interstitialInactivityInterval;

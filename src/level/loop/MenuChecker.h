@@ -13,6 +13,9 @@ class MenuChecker {
 public:
     bool InMenu() const;
 
+    /// True from the HUD's opening to its closing, with every window that comes over the level, such as the pause.
+    bool InLevel() const;
+
 private:
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
 };

@@ -8,6 +8,7 @@
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/signals/ApplicationSignals.h"
+#include "level/loop/MenuChecker.h"
 #include "profile/state/UserStateTracker.h"
 
 namespace Quarn::Pellando {
@@ -65,9 +66,10 @@ void InactivityChecker::LateUpdateManually(float) {
 }
 
 void InactivityChecker::Follow(UserState state) {
-    if (state == UserState::Meta) {
+    // A window over the level, the pause window for one, has the focus as a menu would; the level is still on.
+    if (state == UserState::Meta && !menuChecker->InLevel()) {
         Enable();
-    } else if (state == UserState::Core) {
+    } else if (state != UserState::Loading) {
         Disable();
     }
 }
