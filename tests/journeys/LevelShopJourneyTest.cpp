@@ -63,6 +63,31 @@ TEST_F(LevelShopJourneyTest, EachOfferSendsAPlayerWhoIsShortToTheBankAndIsThereA
     EXPECT_NE(GameState(), "GameMetaIdleState");
 }
 
+TEST_F(LevelShopJourneyTest, APurchaseThatEndsAfterPlayWentOnHoldsTheLevelUntilItsNoticeIsRead) {
+    Start({.level = 5, .coins = 99, .helpers = 0});
+    StartLevel();
+    Tap("PairAutoMerge");
+    Tap("BuyShopItem");
+    AwaitWindow("BankWindow");
+    game->SetNetwork(false);
+    Pay("pack1_99");
+    game->Wait(10);
+    Tap("PurchaseInProgressWindow.Close");
+    Tap("BankWindow.Close");
+    Tap("CloseWrapper");
+    EXPECT_FALSE(IsPaused());
+
+    game->SetNetwork(true);
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_TRUE(IsPaused());
+    const int secondsLeft = SecondsLeft();
+    game->Wait(5);
+    EXPECT_EQ(SecondsLeft(), secondsLeft);
+    Tap("Ok");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Coins(), 1599);
+}
+
 TEST_F(LevelShopJourneyTest, TheRetryOfALostLevelCanTakeLivesAndAPreboosterBoughtOnTheWay) {
     Start({.level = 8, .lives = 1, .helpers = 0});
     RunOutOfTime();

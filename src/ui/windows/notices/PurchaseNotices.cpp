@@ -1,5 +1,8 @@
 #include "ui/windows/notices/PurchaseNotices.h"
 
+#include "engine/core/Clock.h"
+#include "level/loop/IPauseHandler.h"
+#include "level/loop/MenuChecker.h"
 #include "ui/gui/animation/EndlessSpin.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/settings/SettingsWindow.h"
@@ -22,13 +25,28 @@ void PurchaseInProgressWindow::Start() {
     }));
 }
 
+void PurchaseOutcomeWindow::Show() {
+    if (menuChecker->InLevel() && Engine::Clock::Current().TimeScale() != 0) {
+        pauseHandler->Pause();
+        holdsLevel = true;
+    }
+    WindowBase::Show();
+}
+
+void PurchaseOutcomeWindow::Close() {
+    if (std::exchange(holdsLevel, false)) {
+        pauseHandler->Resume();
+    }
+    WindowBase::Close();
+}
+
 void PurchaseSuccessWindow::Show() {
     for (WindowBase* window : windowsContainer->Windows()) {
         if (dynamic_cast<IOfferWindow*>(window)) {
             window->Close();
         }
     }
-    WindowBase::Show();
+    PurchaseOutcomeWindow::Show();
 }
 
 void PurchasesRestoredWindow::Close() {
