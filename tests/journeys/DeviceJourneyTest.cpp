@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Screen.h"
-#include "engine/scene/Template.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 #include "tests/support/Journey.h"
 #include "ui/gui/GuiInstaller.h"
@@ -64,19 +63,49 @@ TEST_F(DeviceJourney, ThePauseWindowsSwitchesStopAndRestartTheLoops) {
     EXPECT_THAT(Loops(), ElementsAre(EndsWith("music_core")));
 }
 
-TEST_F(DeviceJourney, TheNotificationsTestWindowReplacesOneOfEachKindWhileItsButtonsAdd) {
+TEST_F(DeviceJourney, TheCheatsComeOutWithTheDeveloperKeysAndTheirNotificationsReplaceOneOfEachKind) {
     Start({});
+    StartLevel();
+    Tap("PauseGame");
+    EXPECT_FALSE(CanTap("PauseWindow.ShowCheatsWindow"));
+
+    options.runtime.developerKeys = true;
+    Relaunch();
     const auto& centre = game->Resolve<Sandbox::SandboxNotificationCentre>();
+    StartLevel();
+    Tap("PauseGame");
+    Picture("pause_with_cheats");
     for (int opening = 0; opening < 2; ++opening) {
-        Engine::Template("Prefabs/UI/Debug/NotificationsTestWindow").Instantiate(game->Scope(), &MainCanvas());
+        Tap("PauseWindow.ShowCheatsWindow");
+        AwaitWindow("CheatsWindow");
+        Picture("cheats");
         game->Wait(1);
         EXPECT_THAT(centre.Pending(), SizeIs(4));
+        Tap("CheatsWindow.Close");
     }
 
+    Tap("PauseWindow.ShowCheatsWindow");
     for (const char* button : {"SendNotificationDefault", "SendNotificationNews", "SendNotificationReminder"}) {
         Tap(button);
     }
     EXPECT_THAT(centre.Pending(), SizeIs(7));
+}
+
+TEST_F(DeviceJourney, TheCheatsGrantCoinsAndLivesAndBuyOneBundle) {
+    options.runtime.developerKeys = true;
+    Start({.lives = 3});
+    Tap("CommonHUDWindow.ShowSettingsWindow");
+    Tap("SettingsWindow.ShowCheatsWindow");
+    EXPECT_TRUE(Shows(".99 USD")) << "as the store sells it";
+    Tap("CheatCommitCurrency.Add");
+    Await([&] { return Shows("10500"); }, "the coins granted in memory");
+    Tap("LivesChangerView.SubtractValue");
+    EXPECT_EQ(Lives(), 2);
+
+    Tap("Bundle");
+    Tap("SandboxStore.Confirm");
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_EQ(Coins(), 11000) << "the next write stores the granted coins too";
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ public:
 
     bool WasAnyKeyPressed() const { return !keys.empty(); }
 
+    /// The game's `--dev`: the developer keys work, and the debug objects show.
+    bool AreDeveloperKeysOn() const { return developerKeys; }
+
     /// A lower-case letter. Always false unless the developer keys are switched on.
     bool WasDeveloperKeyPressed(char key) const { return developerKeys && keys.find(key) != std::string::npos; }
 

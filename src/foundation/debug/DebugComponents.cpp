@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Random.h"
+#include "engine/host/Input.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/motion/Tween.h"
 #include "foundation/common/AppExt.h"
@@ -10,9 +11,12 @@ namespace Quarn::Pellando {
 
 class IAdsShower;
 
-/// Switches its object off in the shipped build, and with it the debug objects below.
+/// Switches its object off in the shipped build, and with it the debug objects below. The developer keys bring
+/// them out of the shipped build too, so that they can be tried on it.
 class NonProductionActiveToggler : public Engine::Component {
-    void Awake() override { SetActive(Velto::Common::AppExt::IsDevelopmentBuild()); }
+    void Awake() override { SetActive(Velto::Common::AppExt::IsDevelopmentBuild() || input->AreDeveloperKeysOn()); }
+
+    Engine::Injected<Engine::Input> input;
 
     ENGINE_FIELDS(NonProductionActiveToggler, (Engine::Component));
 };
