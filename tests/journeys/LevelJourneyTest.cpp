@@ -6,6 +6,8 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/streak/StreakVictoryConfig.h"
 #include "tests/support/Journey.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/level/LeaveWindows.h"
 
 #include <nlohmann/json.hpp>
 
@@ -167,6 +169,35 @@ TEST_F(LevelJourneyTest, LeavingWarnsOfTheStreakThenCostsItAndALife) {
     EXPECT_EQ(Coins(), 500);
     OpenBriefing();
     EXPECT_TRUE(Shows("0/3"));
+}
+
+// The game itself asks through the leave window; these two stand ready for any other caller.
+TEST_F(LevelJourneyTest, TheRestartAndStreakLeaveWindowsHoldTheLevelAndDoWhatTheySay) {
+    Start({.level = 8, .streak = 2});
+    StartLevel();
+    auto& shower = game->Resolve<Velto::GUI::WindowShower>();
+    shower.Show<GameplayRestartWindow>(Velto::GUI::WindowLayer::Foreground);
+    game->Wait(1);
+    EXPECT_EQ(game->State()["timeScale"], 0);
+    Tap("GameplayRestartWindow.Restart");
+    EXPECT_TRUE(HasWindow("GameplayRestartWindow")) << "the first press only warns of the streak";
+    Tap("GameplayRestartWindow.Restart");
+    Tap("BriefingWindow.Play");
+    AwaitState("GamePlayingState");
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Streak(), 0);
+    EXPECT_EQ(game->State()["timeScale"], 1);
+
+    shower.Show<StreakVictoryLeaveWindow>(Velto::GUI::WindowLayer::Foreground);
+    Tap("StreakVictoryLeaveWindow.Cancel");
+    AwaitWindow("PauseWindow");
+    Tap("PauseWindow.Resume");
+    shower.Show<StreakVictoryLeaveWindow>(Velto::GUI::WindowLayer::Foreground);
+    Tap("StreakVictoryLeaveWindow.GoToMenu");
+    AwaitState("GameMetaIdleState");
+    EXPECT_FALSE(HasWindow("CoreGameHUD"));
+    EXPECT_FALSE(HasWindow("PauseWindow"));
+    EXPECT_EQ(Lives(), 3);
 }
 
 TEST_F(LevelJourneyTest, TheBackgroundHoldsALifeUntilThePlayerReturns) {
