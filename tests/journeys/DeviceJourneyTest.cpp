@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 #include "tests/support/Journey.h"
@@ -29,6 +30,11 @@ struct DeviceJourney : Testing::Journey {
 
     Engine::Object& MainCanvas() {
         return game->Scope().Resolve<Engine::Canvas>(Velto::GUI::GuiInstaller::MainCanvasId).GetObject();
+    }
+
+    void PressKey(char key) {
+        game->Resolve<Engine::Input>().PressKey(key);
+        game->Wait(1.0 / 60);
     }
 
     void TapSwitch(std::string_view row) {
@@ -91,7 +97,7 @@ TEST_F(DeviceJourney, TheCheatsComeOutWithTheDeveloperKeysAndTheirNotificationsR
     EXPECT_THAT(centre.Pending(), SizeIs(7));
 }
 
-TEST_F(DeviceJourney, TheCheatsGrantCoinsAndLivesAndBuyOneBundle) {
+TEST_F(DeviceJourney, TheCheatsGrantCoinsAndLivesBuyOneBundleAndAnswerTheirKeys) {
     options.runtime.developerKeys = true;
     Start({.lives = 3});
     Tap("CommonHUDWindow.ShowSettingsWindow");
@@ -106,6 +112,17 @@ TEST_F(DeviceJourney, TheCheatsGrantCoinsAndLivesAndBuyOneBundle) {
     Tap("SandboxStore.Confirm");
     AwaitWindow("PurchaseSuccessWindow");
     EXPECT_EQ(Coins(), 11000) << "the next write stores the granted coins too";
+    Tap("Ok");
+
+    PressKey('b');
+    EXPECT_THAT(Playing(), Contains(EndsWith("build/stone")));
+    Tap("CheatsWindow.Close");
+    PressKey('h');
+    const Engine::Object* stars = MainCanvas().Find("StarTest");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->Children().size(), 1u);
+    game->Wait(9);
+    EXPECT_TRUE(stars->Children().empty()) << "the star lands after 5 s and 3 s of flight";
 }
 
 }  // namespace
