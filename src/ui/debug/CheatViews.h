@@ -5,7 +5,7 @@
 
 namespace Quarn::Pellando {
 
-/// Where a build with cheats puts them; in this one it is empty.
+/// Holds the cheats and the test tools. Its template shows them only in a development build or with the developer keys.
 class CheatsWindow : public Velto::GUI::WindowBase {
     ENGINE_FIELDS(CheatsWindow, (Velto::GUI::WindowBase));
 };
