@@ -1,9 +1,11 @@
 #include "level/timer/TimePurchaseChecker.h"
 
+#include "device/ads/AdsConfig.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/IPauseHandler.h"
 #include "level/timer/Timer.h"
+#include "profile/local/AdsLocalData.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"
 
@@ -14,6 +16,12 @@ void TimePurchaseChecker::Initialize() {
 }
 
 void TimePurchaseChecker::OnTimeUp() {
+    // A new period of rewarded views opens before the window reads what is left of them.
+    if (const RewardedPlacementConfig* placement = adsConfig->TryGetPlacementConfig(AdPlacement::LevelExtensionTime)) {
+        if (adsLocalData->GetOrCreateData(AdPlacement::LevelExtensionTime).CheckPeriodReset(placement->period)) {
+            adsLocalData->Save();
+        }
+    }
     signalBus->Fire(WindowOpenedSignal{windowShower->Show<TimePurchaseWindow>(Velto::GUI::WindowLayer::Foreground)});
     pauseHandler->Pause();
 }

@@ -14,8 +14,10 @@ class WindowShower;
 
 namespace Quarn::Pellando {
 
+class AdsLocalData;
 class IPauseHandler;
 class Timer;
+struct AdsConfig;
 
 /// When the time is up, holds the game and offers more.
 class TimePurchaseChecker : public Engine::IInitializable {
@@ -28,6 +30,8 @@ private:
     Engine::Injected<Timer> timer;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<IPauseHandler> pauseHandler;
+    Engine::Injected<AdsConfig> adsConfig;
+    Engine::Injected<AdsLocalData> adsLocalData;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Subscription timeUp;
 };
