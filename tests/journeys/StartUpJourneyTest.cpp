@@ -5,6 +5,7 @@
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
+#include "sandbox/backend/Database.h"
 #include "tests/support/Journey.h"
 #include "tests/support/ScriptedServer.h"
 
@@ -141,6 +142,24 @@ TEST_F(StartUpJourneyTest, WhatWasPlayedOfflineIsUploadedWhenTheProbeFindsTheBac
         options.runtime.offline = false;
         EXPECT_EQ(CoinsOnTheBackend(), expected);
     }
+}
+
+TEST_F(StartUpJourneyTest, APlayerWhoBeganOfflinePaysUnderTheIdThatTheBackendGaveLater) {
+    options.runtime.offline = true;
+    Start({.level = 3});
+    const std::string standIn = game->Resolve<UserServerProfileData>().UserID();
+    game->SetNetwork(true);
+    game->Wait(UntilUploaded);
+    const std::string id = game->Resolve<UserServerProfileData>().UserID();
+    ASSERT_NE(id, standIn);
+
+    OpenBank();
+    Buy("pack1_99");
+    Quit();
+    Sandbox::Database sandbox(folder.Path() / "sandbox/sandbox.db");
+    const auto consumed = sandbox.Run("SELECT profileId FROM consumed");
+    ASSERT_EQ(consumed.size(), 1u);
+    EXPECT_EQ(consumed[0][0], id);
 }
 
 TEST_F(StartUpJourneyTest, ANetworkThatDropsAgainDuringTheLoginIsProbedAgain) {

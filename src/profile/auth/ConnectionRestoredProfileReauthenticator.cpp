@@ -2,6 +2,7 @@
 
 #include "backend/client/BackendConfig.h"
 #include "backend/http/HttpException.h"
+#include "backend/purchasing/IapService.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
@@ -23,10 +24,11 @@ void ConnectionRestoredProfileReauthenticator::OnSuccess(const AuthResult& resul
     Engine::Log::Info("Authenticate Success!");
 
     // The documents in play cannot be swapped, so the answer is not applied. But a player who began offline
-    // needs its id: the backend would refuse an upload under the stand-in one.
+    // needs its id: the backend would refuse an upload, or a receipt, under the stand-in one.
     if (const auto& answer = *result.loginResponse.profile;
         userServerProfileData->CanMoveTo(answer, backendConfig->deviceId)) {
         userServerProfileData->SettleWith(answer, backendConfig->deviceId);
+        iapService->Init(backendConfig->prodUrl, userServerProfileData->UserID());
     }
 }
 

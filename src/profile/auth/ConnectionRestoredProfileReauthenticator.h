@@ -14,6 +14,10 @@ namespace Velto::Backend {
 struct BackendConfig;
 }
 
+namespace Velto::Purchasing {
+class IIapService;
+}
+
 namespace Quarn::Pellando {
 
 struct AuthResult;
@@ -37,6 +41,7 @@ private:
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
+    Engine::Injected<Velto::Purchasing::IIapService> iapService;
     Engine::Subscription subscription;
 };
 
