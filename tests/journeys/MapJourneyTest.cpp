@@ -1,5 +1,6 @@
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/local/GameSettingsLocalData.h"
+#include "sandbox/backend/Database.h"
 #include "tests/support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -109,6 +110,36 @@ TEST_F(MapJourneyTest, TheLeaderboardListsThePlayerOrSaysWhyItListsNobody) {
     }
     Tap("Clans");
     EXPECT_TRUE(Shows("Nobody is on this list yet."));
+}
+
+TEST_F(MapJourneyTest, APlayerFarDownSeesTheTopAndTheRowsFromTheFirstPlaceAfterIt) {
+    Start({.level = 7});
+    Sandbox::Database others(folder.Path() / "sandbox/sandbox.db");
+    for (int i = 0; i < 130; ++i) {
+        others.Run("INSERT INTO profiles VALUES (?1, 0, 0, 0, '0', '{}', ?2)",
+                   {"rival" + std::to_string(i), std::int64_t{1000 + i}});
+    }
+    Tap("ShowLeaderboardWindow");
+    Tap("World");
+    EXPECT_TRUE(Shows("1129"));  // the first place's levels
+
+    // Down past the top 20 and the blank row after them, to the 101st place, which begins the part around the player.
+    const Engine::Vec2 size = options.runtime.screenSize;
+    Await(
+        [&] {
+            if (Shows("101")) {
+                return true;
+            }
+            game->Press(size * Engine::Vec2(0.5f, 0.6f));
+            game->Move(size * Engine::Vec2(0.5f, 0.55f));
+            game->Move(size * Engine::Vec2(0.5f, 0.45f));
+            game->Wait(0.3);
+            game->Release();
+            game->Wait(0.5);
+            return false;
+        },
+        "the 101st place");
+    EXPECT_TRUE(Shows("1029"));  // its levels
 }
 
 TEST_F(MapJourneyTest, ASwitchInTheSettingsHoldsAfterARestart) {

@@ -9,18 +9,25 @@ namespace Quarn::Pellando {
 /// Feeds the chosen list to the scrolling view.
 class ScrollDataSource : public Engine::Component, public Engine::IListSource {
 public:
-    int GetItemCount() const override { return static_cast<int>(contactList.size()); }
+    int GetItemCount() const override { return static_cast<int>(contactList.size()) + (HasGap() ? 1 : 0); }
     Engine::Object& CreateCell(Engine::Object& parent) override {
         return cellFactory->Create(cell, &parent).GetObject();
     }
 
     void SetCell(Engine::Object& row, int index) override {
         auto& view = row.RequireComponent<Cell>();
-        index == GapIndex ? view.ShowEmpty() : view.Show(contactList.at(static_cast<std::size_t>(index)));
+        if (HasGap() && index >= GapIndex) {
+            index == GapIndex ? view.ShowEmpty() : view.Show(contactList.at(static_cast<std::size_t>(index - 1)));
+        } else {
+            view.Show(contactList.at(static_cast<std::size_t>(index)));
+        }
     }
 
 private:
     static constexpr int GapIndex = 20;
+
+    /// A blank row parts the top of a list from the rows around the player, who may come right after it.
+    bool HasGap() const { return std::ssize(contactList) > GapIndex; }
 
     void OnEnable() override { KeepWhileEnabled(signalBus->Subscribe(this, &ScrollDataSource::OnListChange)); }
 
