@@ -8,7 +8,12 @@ namespace Quarn::Pellando {
 class MoreOffersButton : public Engine::Component {
 public:
     void SetupButton(std::function<void()> action) { call = std::move(action); }
-    void ShowMoreOffers() { call(); }
+    /// Does nothing until the window has set the button up.
+    void ShowMoreOffers() {
+        if (call) {
+            call();
+        }
+    }
 
 private:
     std::function<void()> call;
