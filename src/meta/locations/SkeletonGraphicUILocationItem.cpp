@@ -85,6 +85,9 @@ Engine::Routine SkeletonGraphicUILocationItem::PlayOnce(std::string name, std::f
 }
 
 void SkeletonAnimationFreezer::Start() {
+    if (!skeletonGraphic) {
+        skeletonGraphic = RequireComponent<Engine::SkeletonGraphic>();  // its own, unless the template names another
+    }
     Launch(Engine::After(Engine::Seconds(delay), [this] { skeletonGraphic->SetFrozen(true); }));
 }
 
