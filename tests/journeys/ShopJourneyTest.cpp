@@ -129,7 +129,7 @@ TEST_F(ShopJourneyTest, AnAlteredReceiptIsRefused) {
     EXPECT_FALSE(IsAnythingPending());
 }
 
-TEST_F(ShopJourneyTest, APurchaseWaitsForTheBackendBehindANoticeThatCanBeClosed) {
+TEST_F(ShopJourneyTest, APurchaseWaitsForTheBackendBehindANoticeThatCanBeClosedAndIsNotPaidTwice) {
     Start({.level = 3});
     OpenBank();
     game->SetNetwork(false);
@@ -143,8 +143,14 @@ TEST_F(ShopJourneyTest, APurchaseWaitsForTheBackendBehindANoticeThatCanBeClosed)
     EXPECT_FALSE(HasWindow("PurchaseInProgressWindow"));
     EXPECT_EQ(Coins(), 500);
 
+    Tap("pack1_99");  // while the store still holds the first payment
+    AwaitWindow("PurchaseInProgressWindow");
+    EXPECT_FALSE(CanTap("SandboxStore.Confirm"));
+    EXPECT_FALSE(HasWindow("PurchaseErrorWindow"));
+
     game->SetNetwork(true);
     AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_FALSE(HasWindow("PurchaseInProgressWindow"));
     EXPECT_EQ(Coins(), 2000);
     EXPECT_FALSE(Shows("Starter Pouch"));
 }

@@ -32,6 +32,8 @@ public:
     virtual void Initialize(const std::vector<std::string>& consumables,
                             const std::vector<std::string>& nonconsumables) = 0;
     virtual void Buy(const std::string& productId) = 0;
+    /// From `Buy`, or a payment left over from an earlier run, until the purchase is applied or has failed.
+    virtual bool IsBuying(const std::string& productId) const = 0;
     virtual void Restore(std::function<void(bool)> callback) = 0;
 
     /// The first purchase has begun, or the last one has ended. Consuming does not count.

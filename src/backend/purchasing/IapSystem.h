@@ -16,6 +16,7 @@ public:
     void Initialize(const std::vector<std::string>& consumables,
                     const std::vector<std::string>& nonconsumables) override;
     void Buy(const std::string& productId) override;
+    bool IsBuying(const std::string& productId) const override { return activePurchases.contains(productId); }
     void Restore(std::function<void(bool)> callback) override { Model().Restore(std::move(callback)); }
 
 private:

@@ -3,6 +3,8 @@
 #include "backend/purchasing/IIapModel.h"
 #include "backend/purchasing/IIapSystem.h"
 #include "ui/gui/animation/EndlessSpin.h"
+#include "ui/gui/windows/WindowShower.h"
+#include "ui/windows/notices/PurchaseNotices.h"
 
 #include <fmt/format.h>
 
@@ -23,7 +25,11 @@ bool StorePrice::InitializeProduct(BundleType bundleType) {
 }
 
 void StorePrice::Buy() const {
-    iapSystem->Buy(bundle);
+    if (iapSystem->IsBuying(bundle)) {
+        windowShower->Show<PurchaseInProgressWindow>(Velto::GUI::WindowLayer::Foreground);
+    } else {
+        iapSystem->Buy(bundle);
+    }
 }
 
 }  // namespace Quarn::Pellando

@@ -8,6 +8,10 @@ class IIapModel;
 class IIapSystem;
 }  // namespace Velto::Purchasing
 
+namespace Velto::GUI {
+class WindowShower;
+}
+
 namespace Quarn::Pellando {
 
 /// On the button that buys a bundle: shows the store's price, or a spinner if the store has not told it.
@@ -15,12 +19,14 @@ class StorePrice : public Engine::Component {
 public:
     /// False for a bundle without a product.
     bool InitializeProduct(BundleType bundleType);
+    /// While the bundle's last purchase is still under way, the store would refuse another: its notice comes back.
     void Buy() const;
 
 private:
     Engine::Injected<InAppBundleConfig> config;
     Engine::Injected<Velto::Purchasing::IIapModel> iapModel;
     Engine::Injected<Velto::Purchasing::IIapSystem> iapSystem;
+    Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Handle<Engine::Text> price;
     Engine::Handle<Engine::Object> priceUpdatingIndicator;
     std::string bundle;

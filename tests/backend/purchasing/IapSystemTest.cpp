@@ -112,11 +112,13 @@ TEST_F(IapSystemTest, FailedAttemptsAreRepeatedEachRealSecondWhileTheGameIsPause
     EXPECT_EQ(server.Received().size(), 2u);
     EXPECT_EQ(states.back(), VerifyStarted);
     EXPECT_EQ(store.confirmations, 0);
+    EXPECT_TRUE(system->IsBuying("coins"));
 
     Wait(6);
     EXPECT_EQ(server.Received().size(), 6u);
     EXPECT_EQ(states.back(), ConsumeSucceeded);
     EXPECT_EQ(model->applications, 1);
+    EXPECT_FALSE(system->IsBuying("coins"));
 }
 
 TEST_F(IapSystemTest, ARefusedPaymentIsConfirmedButNeverApplied) {
@@ -150,8 +152,10 @@ TEST_F(IapSystemTest, ItStaysActiveUntilEveryPurchaseHasEnded) {
 
     store.PurchaseFailed.Invoke("unlisted", Engine::StoreFailure::PaymentDeclined, "");
     EXPECT_THAT(activity, ElementsAre(true));
+    EXPECT_TRUE(system->IsBuying("unlisted"));
     store.PurchaseFailed.Invoke("unlisted", Engine::StoreFailure::UserCancelled, "");
     EXPECT_THAT(activity, ElementsAre(true, false));
+    EXPECT_FALSE(system->IsBuying("unlisted"));
     EXPECT_THAT(reasons, ElementsAre(PurchaseFailureReason::Unknown, PurchaseFailureReason::UserCancelled));
 }
 
