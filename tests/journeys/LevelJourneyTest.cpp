@@ -8,6 +8,7 @@
 #include "tests/support/Journey.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/level/LeaveWindows.h"
+#include "ui/windows/level/PauseWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +92,24 @@ TEST_F(LevelJourneyTest, ALevelWonByItsBonusNeverStartsItsTimer) {
     EXPECT_EQ(SecondsLeft(), seconds);
     EXPECT_EQ(Level(), 9);
     EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(LevelJourneyTest, APauseInTheFrameOfTheLandingHoldsTheBonusBackUntilThePlayerResumes) {
+    Start({.level = 8, .streak = 1});
+    OpenBriefing();
+    const Engine::Subscription pauseAtLanding =
+        game->Resolve<Engine::SignalBus>().Subscribe<UnitsFirstTouchGroundSignal>([this] {
+            game->Resolve<Velto::GUI::WindowShower>().Show<PauseWindow>(Velto::GUI::WindowLayer::Foreground);
+        });
+    Tap("BriefingWindow.Play");
+    AwaitWindow("PauseWindow");
+    game->Wait(5);
+    EXPECT_EQ(GameState(), "GameLevelSpawnState");
+
+    Tap("PauseWindow.Resume");
+    AwaitState("StreakVictoryGettingBonusState");
+    AwaitState("GamePlayingState");
+    EXPECT_TRUE(CanTap("PauseGame"));
 }
 
 TEST_F(LevelJourneyTest, TimeUpHoldsTheGameAndALateMergeCannotUndoTheLoss) {

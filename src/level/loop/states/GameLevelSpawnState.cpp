@@ -42,6 +42,7 @@ void GameLevelSpawnState::Enter() {
 void GameLevelSpawnState::Exit() {
     firstLanding.Reset();
     loading.Stop();
+    movingOn.Stop();
 }
 
 Engine::Routine GameLevelSpawnState::WaitAndLoadLevel(float duration, std::shared_ptr<LevelConfig> levelConfig) {
@@ -56,6 +57,13 @@ Engine::Routine GameLevelSpawnState::WaitAndLoadLevel(float duration, std::share
 }
 
 void GameLevelSpawnState::OnFirstLanding() {
+    movingOn = Engine::Run(MoveOn());
+}
+
+Engine::Routine GameLevelSpawnState::MoveOn() {
+    // A pause can come in the very frame of the landing. The level waits for it to end: the bonus would switch off
+    // the input of the pause window, and under a pause the bonus itself would never end.
+    co_await Engine::Until([] { return Engine::Clock::Current().TimeScale() > 0; });
     if (levelProgressData->HasActiveStreak()) {
         gameStateMachine.SetState<StreakVictoryGettingBonusState>();
     } else {

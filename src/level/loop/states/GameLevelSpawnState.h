@@ -16,7 +16,8 @@ class Timer;
 struct LevelConfig;
 struct SpawnConfig;
 
-/// Slides the board in and has the level's units dropped on it. It ends when the first one lands.
+/// Slides the board in and has the level's units dropped on it. It ends when the first one lands, once the game is not
+/// paused.
 class GameLevelSpawnState : public GameState {
 public:
     using GameState::GameState;
@@ -27,6 +28,7 @@ public:
 private:
     Engine::Routine WaitAndLoadLevel(float duration, std::shared_ptr<LevelConfig> levelConfig);
     void OnFirstLanding();
+    Engine::Routine MoveOn();
 
     Engine::Injected<ConfigsRepository> configsRepository;
     Engine::Injected<LevelProgressData> levelProgressData;
@@ -39,6 +41,7 @@ private:
     Engine::Injected<ExtendedSoundPlayer> sounds{"Multiple"};
     Engine::Subscription firstLanding;
     Engine::RunningRoutine loading;
+    Engine::RunningRoutine movingOn;
 };
 
 }  // namespace Quarn::Pellando
