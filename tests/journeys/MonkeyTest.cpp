@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Screen.h"
 #include "tests/support/Journey.h"
@@ -10,7 +11,8 @@ namespace {
 
 constexpr int Moves = 400;
 
-/// Taps, drags, leaves and pulls the cable at random. For more seeds than CI runs, set `PELLANDO_MONKEYS`.
+/// Taps, drags, leaves and pulls the cable at random. For more seeds than CI runs, set `PELLANDO_MONKEYS`; to read
+/// each move in the log beside what the game says, set `PELLANDO_MONKEYS_SAY`.
 struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     bool HasWayOn() {
         const Engine::Json state = game->State();
@@ -33,6 +35,7 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     }
 
     void Drag() {
+        Engine::Log::Info("The monkey drags");
         game->Press(Anywhere());
         for (int legs = random.Range(1, 4); legs > 0; --legs) {
             game->Move(Anywhere());
@@ -46,18 +49,28 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
         if (percent < 55) {
             TapAnyButton();
         } else if (percent < 65) {
-            game->Click(Anywhere());
+            const Engine::Vec2 point = Anywhere();
+            Engine::Log::Info("The monkey taps at {} {}", point.x, point.y);
+            game->Click(point);
         } else if (percent < 75) {
             Drag();
         } else if (percent < 90) {
-            game->Solve(random.Range(1, 30));
+            const int merges = random.Range(1, 30);
+            Engine::Log::Info("The monkey makes up to {} merges", merges);
+            game->Solve(merges);
         } else if (percent < 93) {
-            game->Background(random.Range(0.0f, 4000.0f));
+            const float seconds = random.Range(0.0f, 4000.0f);
+            Engine::Log::Info("The monkey leaves the game for {} s", seconds);
+            game->Background(seconds);
         } else if (percent < 97) {
-            game->SetNetwork(random.Value() < 0.7f);
+            const bool isOnline = random.Value() < 0.7f;
+            Engine::Log::Info("The monkey turns the network {}", isOnline ? "on" : "off");
+            game->SetNetwork(isOnline);
         } else if (percent < 99) {
+            Engine::Log::Info("The monkey waits");
             game->Wait(40);
         } else {
+            Engine::Log::Info("The monkey quits and starts the game again");
             options.runtime.simulatedStart = Engine::UtcNow();
             Relaunch();
         }
@@ -70,6 +83,7 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
 
 TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayOn) {
     const int seed = GetParam();
+    Engine::Log::SetVerbose(std::getenv("PELLANDO_MONKEYS_SAY") != nullptr);
     options.runtime.seed = seed;
     expectedError = "Network error";
     Player player =
