@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+
 std::mutex faultMutex;
 std::function<bool()> injectedFault;
 
@@ -74,13 +76,22 @@ std::string Read(const fs::path& file) {
 }
 
 void Replace(const fs::path& file, std::string_view content) {
-    const fs::path temporary = fs::path(file) += ".tmp";
+    const fs::path temporary = fs::path(file) += TemporarySuffix;
     try {
         WriteAndFlush(temporary, O_TRUNC, content);
         CheckedWrite(file, [&] { return rename(temporary.c_str(), file.c_str()); });
     } catch (...) {
         unlink(temporary.c_str());
         throw;
+    }
+}
+
+void RemoveUnfinished(const fs::path& folder) {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().extension() == TemporarySuffix) {
+            Remove(entry.path());
+        }
     }
 }
 

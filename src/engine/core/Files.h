@@ -12,6 +12,9 @@ std::string Read(const std::filesystem::path& file);
 /// Replaces or creates a file and its folder. Whatever happens meanwhile, it holds the old content or the new.
 void Replace(const std::filesystem::path& file, std::string_view content);
 
+/// Removes the temporary files of replacements that a kill cut short. A folder that is not there is no failure.
+void RemoveUnfinished(const std::filesystem::path& folder);
+
 /// Adds to the end of a file. A crash can leave the addition torn.
 void Append(const std::filesystem::path& file, std::string_view content);
 

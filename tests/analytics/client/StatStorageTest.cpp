@@ -89,6 +89,18 @@ TEST_F(StatStorageTest, AKillAtAnyStepLosesNoWrittenEventAndLeavesEachInOneBatch
     }
 }
 
+TEST_F(StatStorageTest, WhatAKillLeftInTheMiddleOfAWriteIsClearedAtTheNextStart) {
+    StatStorage storage(folder);
+    storage.Load();
+    const Batch batch = Fill(storage, "a");
+    storage.Save(batch);
+    const std::filesystem::path unfinished = folder / (Engine::NewGuid() + ".json.tmp");
+    Files::Replace(unfinished, "{\"id\":");
+
+    EXPECT_THAT(Restart(), ElementsAre(Pair(batch.id, "a")));
+    EXPECT_FALSE(std::filesystem::exists(unfinished));
+}
+
 TEST_F(StatStorageTest, AWriteThatFailsOnceIsMadeGoodLater) {
     bool failed = true;
     for (int failingStep = 0; failed; ++failingStep) {

@@ -24,6 +24,8 @@ StatStorage::StatStorage(fs::path cacheFolder)
     : folder(std::move(cacheFolder)), defaultWriterAsync(folder / MainCacheName, LinesPerWrite) {}
 
 std::vector<Batch> StatStorage::Load() {
+    // Batches have names of their own, so what a kill left in the middle of a write would stay for good.
+    Engine::CallLogged([&] { Engine::Files::RemoveUnfinished(folder); });
     TurnMainCacheInto(Engine::NewGuid());
     Update();
 
