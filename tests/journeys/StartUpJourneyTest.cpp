@@ -19,6 +19,10 @@ using namespace std::chrono_literals;
 
 constexpr double UntilUploaded = 8;  // seconds: a probe, a login and the debounce
 
+bool IsBatch(const fs::directory_entry& entry) {
+    return entry.path().extension() == ".json" && entry.path().filename() != "main_cache.json";
+}
+
 struct StartUpJourneyTest : Testing::Journey {
     void Earn(int coins) {
         auto& currencies = game->Resolve<CurrencyProgressData>();
@@ -236,11 +240,36 @@ TEST_F(StartUpJourneyTest, LivesComeBackWhilePlayingAcrossAPauseAndAcrossARestar
 
 TEST_F(StartUpJourneyTest, TheGameStartsWithAnyOneFileTruncatedOrFullOfRubbish) {
     Start({.lives = 3});
+    OpenBank();
+    Buy("noads3_99");  // the sandbox store keeps what was bought for good
+    Tap("Close");
     Earn(7);
     game->Wait(UntilUploaded);
-    Quit();
+    game->SetNetwork(false);
+    StartLevel();  // whose events stay in a batch on the device
+    const fs::path analytics = folder.Path() / "analytics";
+    Await([&] { return std::ranges::count_if(fs::directory_iterator(analytics), IsBatch) > 0; }, "a batch");
+    Tap("PauseGame");
+    Tap("PauseWindow.GoToMenu");
+    Tap("GameplayLeaveWindow.GoToMenu");
+    Await([&] { return fs::exists(analytics / "main_cache.json"); }, "the events after the batch");
+    // Between frames the folder holds what a kill would leave, which has more kinds of file than a quit.
     const Testing::TemporaryFolder intact;
     fs::copy(folder.Path(), intact.Path(), fs::copy_options::recursive);
+    Quit();
+
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(intact.Path())) {
+        files.push_back(entry.path().lexically_relative(intact.Path()).string());
+    }
+    using testing::MatchesRegex;
+    EXPECT_THAT(files, testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
+                           MatchesRegex("analytics/[-0-9a-f]+\\.json"), "analytics/main_cache.json",
+                           "analytics/cached_batches_ids", "cfg/aggregation", MatchesRegex("cfg/src/.*\\.cfg"),
+                           MatchesRegex("cfg/meta/.*\\.cfg"), "preferences.json", "profile/local/currency.data",
+                           "profile/server/profile.data", "profile/server/ab_info.data", "sandbox/sandbox.db",
+                           "sandbox/store.json"}))
+        << "every kind of file that the game writes is there to be damaged";
 
     for (const auto& entry : fs::recursive_directory_iterator(intact.Path())) {
         const fs::path file = folder.Path() / entry.path().lexically_relative(intact.Path());
