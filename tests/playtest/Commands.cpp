@@ -74,6 +74,8 @@ void Execute(Driver& driver, const std::string& command, Arguments arguments, Js
             throw std::invalid_argument("network takes on or off");
         }
         driver.SetNetwork(setting == "on");
+    } else if (command == "die") {
+        driver.DieAtWrite(static_cast<int>(std::max(1.0, arguments.Amount())));
     } else if (command == "shot") {
         driver.Shot(arguments.Rest());
     } else if (command == "state") {

@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+
 namespace Quarn::Pellando {
 namespace {
 
@@ -131,6 +133,16 @@ void Driver::Draw() {
                                                   Engine::Window::Kind::Offscreen);
     }
     game->Runtime().Draw();
+}
+
+void Driver::DieAtWrite(int count) {
+    knife.reset();
+    knife.emplace([left = count]() mutable {
+        if (--left == 0) {
+            std::raise(SIGKILL);
+        }
+        return false;
+    });
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

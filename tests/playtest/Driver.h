@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 #include <limits>
+#include <optional>
 
 namespace Engine {
 class Window;
@@ -41,6 +43,10 @@ public:
 
     void Background(double seconds);
     void SetNetwork(bool on);
+
+    /// Kills the process, as a crash would, at the `count`-th system call from now on that writes a file.
+    void DieAtWrite(int count);
+
     void Shot(const std::filesystem::path& file);
 
     /// Draws the current frame.
@@ -66,6 +72,7 @@ private:
     Engine::Log::Recorder log;
     std::unique_ptr<Engine::Window> window;  // made for the first picture
     std::unique_ptr<Game> game;
+    std::optional<Engine::Files::FaultInjection> knife;
 };
 
 }  // namespace Quarn::Pellando
