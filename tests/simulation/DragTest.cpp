@@ -48,6 +48,15 @@ TEST_F(Drag, AHeldUnitIsUnderThePointerWithinAMoment) {
     EXPECT_FLOAT_EQ(Growth(), 1);
 }
 
+TEST_F(Drag, GrowsFromItsRestingScaleHoweverSmallWhenPicked) {
+    world.Get<Engine::Pose>(unit).scale *= 0.6f;  // as a unit fresh from a merge
+    Grab(unit);
+    ASSERT_TRUE(IsDragged());
+    EXPECT_GE(Growth(), 1);
+    Wait(1);
+    EXPECT_FLOAT_EQ(Growth(), 1.25f);
+}
+
 TEST_F(Drag, EndsHoweverSoonThePointerIsLetGo) {
     const auto& starts = Record<UnitDragStartSignal>();
     const auto& ends = Record<UnitDragEndSignal>();

@@ -28,14 +28,14 @@ float ScaleSpeed(const InputDragConfig& config) {
 void SelectUnitDragSystem::OnUpdate() {
     const InputDragConfig& config = *inputDragConfig;
     Engine::CommandBuffer& commands = GetWorld().Commands(Engine::PlaybackPoint::BeginSimulation);
-    picked.ForEach([&](Entity unit, const Pose& pose) {
+    picked.ForEach([&](Entity unit) {
         commands.Remove<SelectUnitTag>(unit);
         commands.Add<DraggableTag>(unit);
         commands.Remove<DisableMergeEffectComponent>(unit);
         commands.Add(unit, EnableMergeEffectComponent{config.dragEffectDuration});
         if (const auto* resting = GetWorld().TryGet<InitialScaleComponent>(unit)) {
-            // From the scale it has now, so that a freshly merged unit goes on growing without a jump.
-            commands.Add(unit, ScaleToComponent{pose.scale, resting->value * config.dragScale, ScaleSpeed(config)});
+            // From the resting scale, also for a unit still growing out of a merge or shrinking from a drag.
+            commands.Add(unit, ScaleToComponent{resting->value, resting->value * config.dragScale, ScaleSpeed(config)});
         }
         commands.Add(unit, RotateComponent{config.rotateVector});
     });

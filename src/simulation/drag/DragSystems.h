@@ -20,7 +20,7 @@ class SelectUnitDragSystem : public Engine::System {
 
     Engine::Injected<InputDragConfig> inputDragConfig;
     Engine::Injected<Engine::SignalBus> signalBus;
-    Query<Engine::Pose> picked{*this, Engine::With<UnitComponentData, SelectUnitTag>()};
+    Query<> picked{*this, Engine::With<UnitComponentData, SelectUnitTag>()};
 };
 
 /// Steers dragged units toward the pointer by their velocity, so that they go on colliding with the rest.
