@@ -53,9 +53,12 @@ SDL_Window* Open(const std::string& title, IVec2 size, Window::Kind kind) {
 void HandleWindowEvent(const SDL_WindowEvent& event, Container& services) {
     auto& application = services.Resolve<Application>();
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
+        // A window that nobody can see is a game in the background: no frames run until it is back.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: application.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: application.SetPaused(false); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: application.SetPaused(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: application.SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             services.Resolve<Input>().ReleasePointer();
