@@ -69,6 +69,9 @@ void Database::Open() {
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
     // A killed process loses nothing this way. A power cut may, which is cheaper than a disk flush per request.
     Execute("PRAGMA synchronous = OFF");
+    // Inside the game's process the collected batches would otherwise fill SQLite's default 2 MB page cache, level
+    // after level. Pages that fall out are read back from the system's file cache.
+    Execute("PRAGMA cache_size = -256");  // KiB
     for (const char* sql : schema) {
         Execute(sql);
     }
