@@ -1,14 +1,19 @@
+#include "app/Game.h"
 #include "bench/BulletTimer.h"
-#include "engine/canvas/Canvas.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Factories.h"
 #include "engine/scene/Template.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/GuiInstaller.h"
+#include "ui/gui/windows/WindowsContainer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <thread>
 
 namespace Quarn::Pellando {
 namespace {
@@ -16,6 +21,7 @@ namespace {
 using Testing::Time;
 
 constexpr int SixtyFourUnits = 59;  // the level
+constexpr std::string_view WindowsFolder = "Prefabs/UI/Windows";
 
 /// The whole game, brought to where it is measured by the journeys' own steps.
 class MeasuredGame : public Testing::Journey {
@@ -111,28 +117,60 @@ BENCHMARK(GameFrameDrawn)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// Every window from its template, with the first frame that it is drawn in. The label names the slowest.
+/// Every window in the menu, as the game opens one: from its template, through its layer and its own `Show`, to the
+/// first frame that it is drawn in. One that is open already is closed first, and its successor stays on its layer.
+/// The label names the slowest.
 void OpenEachWindow(benchmark::State& state) {
+    using Velto::GUI::WindowBase;
+    using Velto::GUI::WindowLayer;
     MeasuredGame run;
     run.Start({});
     run.Draw();
-    Engine::Container& scope = run.game->Scope();
-    Engine::Object& canvas = scope.Resolve<Engine::Canvas>(Velto::GUI::GuiInstaller::MainCanvasId).GetObject();
+    auto& windows = run.game->Resolve<Velto::GUI::WindowsContainer>();
+    auto& factory = run.game->Resolve<WindowBase::Factory>();
 
     std::pair<double, std::string> slowest;
+    int opened = 0;
     for (auto _ : state) {
         for (const std::string& path :
-             Engine::Resources({Engine::Resources::ShippedRoots().front()}).List("Prefabs/UI/Windows")) {
+             Engine::Resources({Engine::Resources::ShippedRoots().front()}).List(WindowsFolder)) {
+            if (path.find('/', WindowsFolder.size() + 1) != std::string::npos) {
+                continue;  // a part of a window
+            }
+            // A window's root is named after its file.
+            const auto isTwin = [name = std::filesystem::path(path).filename().string()](const WindowBase* window) {
+                return window->GetObject().Name() == name;
+            };
+            WindowLayer layer = WindowLayer::Foreground;
+            const std::vector<WindowBase*> before = windows.Windows();
+            const auto live = std::ranges::find_if(before, isTwin);
+            if (live != before.end()) {
+                layer = Engine::ParseEnum<WindowLayer>((*live)->GetObject().Parent()->Name()).value();
+                (*live)->Close();
+                run.game->Wait(0.5);
+            }
+
+            WindowBase* window = nullptr;
             const double milliseconds = Milliseconds([&] {
-                Engine::Object& window = Engine::Template(path).Instantiate(scope, &canvas);
+                window = &factory.Create(Engine::Template(path), &windows.MainCanvas());
+                windows.Add(layer, *window);
+                window->Show();
                 run.game->Step();
                 run.Draw();
-                window.Destroy();
             });
             slowest = std::max(slowest, {milliseconds, path});
-            run.game->Step();
+            ++opened;
+            if (live == before.end()) {
+                for (WindowBase* other : windows.Windows()) {  // with whatever it has opened in turn
+                    if (std::ranges::find(before, other) == before.end()) {
+                        other->Close();
+                    }
+                }
+            }
+            run.game->Wait(0.5);
         }
     }
+    state.counters["windows"] = opened;
     state.counters["slowest_ms"] = slowest.first;
     state.SetLabel(slowest.second);
 }
@@ -147,7 +185,16 @@ void ReturningPlayerStart(benchmark::State& state) {
 }
 BENCHMARK(ReturningPlayerStart)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void HundredLevels(benchmark::State& state) {
+/// Megabytes that the program has taken from the allocator and not given back: what it holds, without the pages
+/// that the allocator keeps for later.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// Up to the 61st, the last new one, a level may bring toys not seen before, whose models stay built. Then the levels
+/// repeat from the 21st.
+void ManyLevels(benchmark::State& state) {
     MeasuredGame run;
     run.Start({});
     int level = 0;
@@ -156,12 +203,59 @@ void HundredLevels(benchmark::State& state) {
         run.Draw();
         run.WinLevel();
         run.Draw();
-        if (++level % 20 == 0) {
+        if (++level == 20 || level == 61 || level % 100 == 0) {
             state.counters[fmt::format("MB@{:03}", level)] = ResidentMegabytes();
+            state.counters[fmt::format("heap@{:03}", level)] = HeapMegabytes();
         }
     }
 }
-BENCHMARK(HundredLevels)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyLevels)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Seconds of processor time, every thread of the process together.
+double ProcessorSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
+
+/// The share of one core that the process takes over that span.
+double CoresUsedFor(Time::duration span) {
+    const double before = ProcessorSeconds();
+    std::this_thread::sleep_for(span);
+    return (ProcessorSeconds() - before) / std::chrono::duration<double>(span).count();
+}
+
+void SendWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    SDL_PushEvent(&event);
+}
+
+/// The game in its own main loop, as it runs for a player, while shown and while minimised. The window is offscreen,
+/// where SDL looks for events every millisecond; on a desktop the minimised game waits for them without waking.
+void MinimisedGame(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    const Testing::TemporaryFolder folder;
+    Engine::Window window("Benchmark", {540, 960}, Engine::Window::Kind::Offscreen);
+    Game game({.runtime = {.saveFolder = folder.Path()}});
+    for (auto _ : state) {
+        std::jthread system([&state] {
+            std::this_thread::sleep_for(3s);  // past the start
+            state.counters["shown_cores"] = CoresUsedFor(2s);
+            SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            std::this_thread::sleep_for(500ms);
+            state.counters["minimised_cores"] = CoresUsedFor(10s);
+            SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+            std::this_thread::sleep_for(500ms);
+            state.counters["restored_cores"] = CoresUsedFor(1s);
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        window.Play(game.Runtime());
+    }
+}
+BENCHMARK(MinimisedGame)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Quarn::Pellando
