@@ -47,8 +47,16 @@ const CanvasStack& CanvasSystem::Gather() {
 
 const DrawList& CanvasSystem::BuildDrawList() {
     atlas.BeginFrame();
+    const CanvasStack& elements = Gather();
+    // A window that has just opened brings many new pictures. Rasterised together they cost the slowest of them rather
+    // than the sum; the list is then drawn again with them.
+    atlas.DeferSprites();
     drawList.Begin(Screen::Current().Size());
-    Gather().Draw(drawList, atlas);
+    elements.Draw(drawList, atlas);
+    if (atlas.RasterizeDeferred()) {
+        drawList.Begin(Screen::Current().Size());
+        elements.Draw(drawList, atlas);
+    }
     return drawList;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/canvas/text/Font.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -83,8 +85,53 @@ const AtlasRegion& Atlas::Find(const Sprite& sprite, int longSide) {
         return found->second.region;
     }
 
-    const Vec2 extent = sprite.size * static_cast<float>(longSide) / std::max(sprite.size.x, sprite.size.y);
-    Picture picture = RasterizeSvg(sprite.svg, glm::ivec2(longSide));
+    if (isDeferring) {
+        if (std::ranges::find(deferred, key) == deferred.end()) {
+            deferred.push_back(key);
+        }
+        return placeholder;
+    }
+    return Store(key, RasterizeSvg(sprite.svg, glm::ivec2(longSide)));
+}
+
+bool Atlas::RasterizeDeferred() {
+    isDeferring = false;
+    if (deferred.empty()) {
+        return false;
+    }
+    std::vector<std::optional<Picture>> pictures(deferred.size());
+    std::atomic<std::size_t> next = 0;
+    const auto rasterizeSome = [&] {
+        for (std::size_t i = next++; i < deferred.size(); i = next++) {
+            try {
+                pictures[i] = RasterizeSvg(deferred[i].first->svg, glm::ivec2(deferred[i].second));
+            } catch (const std::exception&) {
+                // Left for the next `Find`, which throws where the sprite is drawn.
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(deferred.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
+        std::vector<std::jthread> threads(helpers);
+        for (std::jthread& thread : threads) {
+            thread = std::jthread(rasterizeSome);
+        }
+        rasterizeSome();
+    }
+    // In the order in which they were asked for, so the sheets are packed as they would be one by one.
+    for (std::size_t i = 0; i < deferred.size(); ++i) {
+        if (pictures[i]) {
+            Store(deferred[i], std::move(*pictures[i]));
+        }
+    }
+    deferred.clear();
+    return true;
+}
+
+const AtlasRegion& Atlas::Store(const SpriteKey& key, Picture picture) {
+    const auto& [sprite, longSide] = key;
+    const Vec2 extent = sprite->size * static_cast<float>(longSide) / std::max(sprite->size.x, sprite->size.y);
     if (longSide <= sheetSide / 5) {
         return sprites[key] = Pack(picture, extent);
     }

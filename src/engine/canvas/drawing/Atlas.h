@@ -51,6 +51,12 @@ public:
     const AtlasRegion& Find(const Sprite& sprite, int longSide);
     const AtlasRegion& Find(const GlyphShape& glyph);
 
+    /// From here on a sprite that is not rasterised yet is only noted, and an empty region stands in for it.
+    void DeferSprites() { isDeferring = true; }
+    /// Rasterises the sprites noted since, side by side on several threads, and ends the deferral. False when none
+    /// was missing. One that fails is left out, so that the next `Find` reports it.
+    bool RasterizeDeferred();
+
     std::size_t SheetCount() const { return shared.size() + large.size(); }
 
 private:
@@ -72,6 +78,7 @@ private:
         std::size_t operator()(const SpriteKey& key) const;
     };
 
+    const AtlasRegion& Store(const SpriteKey& key, Picture picture);
     AtlasRegion Pack(const Picture& picture, Vec2 extent);
     glm::ivec2 Reserve(glm::ivec2 size);
 
@@ -82,6 +89,9 @@ private:
     std::unordered_map<SpriteKey, AtlasRegion, SpriteKeyHash> sprites;
     std::unordered_map<SpriteKey, LargePicture, SpriteKeyHash> large;
     std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
+    bool isDeferring = false;
+    std::vector<SpriteKey> deferred;
+    AtlasRegion placeholder;
 };
 
 }  // namespace Engine
