@@ -1,6 +1,11 @@
 #include "engine/render/Picture.h"
 
+#include "engine/scene/Resources.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -24,6 +29,35 @@ TEST(Picture, DrawsAnSvgPremultipliedFromTheTopWithItsShapeKept) {
     EXPECT_NEAR(picture.At(40, 5).a, 128, 1);
     EXPECT_NEAR(picture.At(40, 5).r, 128, 2);
     EXPECT_EQ(picture.At(40, 35), Picture::Pixel(0));
+}
+
+/// The rasteriser steps down each edge adding up floats, so the long edges of a whole drawing drift by a fraction of a
+/// pixel where the short ones of a band do not: the two agree but for the odd thin line's shade.
+TEST(Picture, ALargeDrawingDrawnInBandsHasThePixelsOfOneDrawnWhole) {
+    for (const char* path :
+         {"Art/Locations/Castle/background", "Art/Locations/Courtyard/background", "Art/Locations/Playroom/background",
+          "Art/Locations/Pool/background", "Art/Locations/Reception/background", "Art/Screens/sky"}) {
+        std::ostringstream text;
+        text << std::ifstream(Resources::ShippedRoots().front() / fmt::format("{}.svg", path)).rdbuf();
+        const std::string banded = text.str();
+        // Said out loud, the default keeps the drawing in one piece.
+        std::string whole = banded;
+        whole.insert(whole.find("<svg") + 4, R"( preserveAspectRatio="xMidYMid meet")");
+
+        const Picture inBands = RasterizeSvg(banded, {576, 960});
+        const Picture inOne = RasterizeSvg(whole, {576, 960});
+        ASSERT_EQ(inBands.size, inOne.size) << path;
+        double total = 0;
+        int unlike = 0;
+        for (std::size_t i = 0; i < inOne.pixels.size(); ++i) {
+            const glm::ivec4 difference = glm::abs(glm::ivec4(inBands.pixels[i]) - glm::ivec4(inOne.pixels[i]));
+            total += difference.r + difference.g + difference.b + difference.a;
+            unlike += glm::any(glm::greaterThan(difference, glm::ivec4(2))) ? 1 : 0;
+        }
+        const auto pixels = static_cast<double>(inOne.pixels.size());
+        EXPECT_LT(total / pixels / 4, 0.5) << path;
+        EXPECT_LT(unlike / pixels, 0.05) << path;
+    }
 }
 
 }  // namespace
