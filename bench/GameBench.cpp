@@ -73,7 +73,10 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(Time::now() - start).count();
 }
 
+/// What the process holds now. Freed memory goes back to the system first, so that what the cases before left with the
+/// allocator does not count.
 double ResidentMegabytes() {
+    malloc_trim(0);
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
