@@ -72,7 +72,11 @@ Engine::Routine ProfileAuthenticator::StartSession(ProfileServerData& profile) {
     const SessionArgs args{profile.id, profile.lastSessionId};
     while (true) {
         try {
-            profile.lastSessionId = co_await profileService->StartSession(args);
+            std::string sessionId = co_await profileService->StartSession(args);
+            if (sessionId.empty()) {
+                throw std::runtime_error("The session answer has no id");
+            }
+            profile.lastSessionId = std::move(sessionId);
             co_return;
         } catch (const std::exception&) {
             if (tryCounter->FailTry()) {
