@@ -45,7 +45,11 @@ auto CheckedWrite(const fs::path& file, Call call) {
 struct Descriptor {
     explicit Descriptor(int value) : value(value) {}
     Descriptor(const Descriptor&) = delete;
-    ~Descriptor() { close(value); }
+    ~Descriptor() {
+        if (value >= 0) {
+            close(value);
+        }
+    }
 
     int value;
 };
@@ -61,6 +65,16 @@ void WriteAndFlush(const fs::path& file, int mode, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(written));
     }
     CheckedWrite(file, [&] { return fdatasync(output.value); });
+}
+
+/// A rename is written in the folder: until the folder is flushed as well, a power cut may undo it.
+void FlushFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.value >= 0) {
+        // The new content is in place by now; a folder that cannot be flushed only leaves it less durable.
+        fsync(descriptor.value);
+    }
 }
 
 }  // namespace
@@ -80,6 +94,7 @@ void Replace(const fs::path& file, std::string_view content) {
     try {
         WriteAndFlush(temporary, O_TRUNC, content);
         CheckedWrite(file, [&] { return rename(temporary.c_str(), file.c_str()); });
+        FlushFolderOf(file);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
