@@ -1,13 +1,19 @@
+#include "engine/audio/SoundRecipe.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/motion/skeleton/SkeletonData.h"
 #include "engine/render/Picture.h"
+#include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Template.h"
+#include "level/data/LevelConfig.h"
 #include "level/preboosters/PreboostersConfig.h"
+#include "meta/economy/EconomyData.h"
 #include "tests/support/Journey.h"
 #include "ui/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace Engine {
 namespace {
@@ -21,9 +27,16 @@ struct ContentTest : Testing::Journey {
         return Resources({root}).List(folder, extension);
     }
 
+    /// Every string, and every picture that a string's markup shows.
     static void ForEachText(const Json& json, const std::function<void(const std::string&)>& visit) {
+        static const std::regex icon("<icon=([^>]+)>");
         if (json.is_string()) {
-            visit(json.get_ref<const std::string&>());
+            const auto& text = json.get_ref<const std::string&>();
+            visit(text);
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), icon); match != std::sregex_iterator();
+                 ++match) {
+                visit((*match)[1]);
+            }
         } else if (json.is_structured()) {
             for (const Json& member : json) {
                 ForEachText(member, visit);
@@ -44,6 +57,21 @@ struct ContentTest : Testing::Journey {
             }
         }
         return included;
+    }
+
+    /// Reads as strictly as an asset, whether or not the game does.
+    template <class T>
+    static void ReadStrictly(const std::string& path) {
+        const JsonSource source{Resources::Current().LoadJson(path), path + ".json", true};
+        ReadJson<T>(JsonReader(source));
+    }
+
+    /// Hidden ones too: a button that is shown later must do something as well.
+    static void ExpectEveryButtonBound(const Object& copy) {
+        for (const Button* button : copy.GetComponentsInChildren<Button>()) {
+            EXPECT_TRUE(button->ClickOperation() || button->Clicked.HasListeners())
+                << button->GetObject().Name() << " does nothing";
+        }
     }
 
     std::filesystem::path root = Resources::ShippedRoots().front();
@@ -70,11 +98,30 @@ TEST_F(ContentTest, EveryAssetLoadsAndWhatItNamesExists) {
     }
 }
 
-TEST_F(ContentTest, EverySkeletonLoads) {
+// What the game reads only later, when a level, a sound or a shelf comes up, read now as what it is.
+TEST_F(ContentTest, EveryFileReadsAsWhatItIs) {
+    using namespace Quarn::Pellando;
+    const std::pair<std::string_view, void (*)(const std::string&)> kinds[] = {
+        {"Skeletons", ReadStrictly<SkeletonData>},
+        {"Models", ReadStrictly<ModelRecipe>},
+        {"Sounds/Events", ReadStrictly<SoundRecipes>},
+        {"Data/Levels", ReadStrictly<LevelConfig>},
+        {"Data/Tutorial/TutorialLevel", ReadStrictly<LevelConfig>},
+        {"Data/Economics/Bank", ReadStrictly<JsonBankData>},
+        {"Data/Economics/Offers", ReadStrictly<JsonOffersData>},
+    };
     const auto included = IncludedAssets();
-    for (const std::string& path : Shipped("Skeletons")) {
-        if (!included.contains(path)) {
-            EXPECT_NO_THROW(Resources::Current().Load<SkeletonData>(path)) << path;
+    for (const auto& [folder, read] : kinds) {
+        const auto paths = Resources::Current().Exists(folder) ? std::vector{std::string(folder)} : Shipped(folder);
+        EXPECT_FALSE(paths.empty()) << folder;
+        for (const std::string& path : paths) {
+            try {
+                if (!included.contains(path)) {
+                    read(path);
+                }
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
         }
     }
 }
@@ -90,13 +137,22 @@ TEST_F(ContentTest, EveryTemplateCanBeInstantiatedAndEveryClickIsBound) {
         SCOPED_TRACE(path);
         try {
             Object& copy = Template(path).Instantiate(game->Scope(), &window);
-            for (const Button* button : copy.GetComponentsInChildren<Button>()) {
-                EXPECT_TRUE(button->ClickOperation() || button->Clicked.HasListeners() ||
-                            !button->GetObject().IsActiveInHierarchy())
-                    << button->GetObject().Name() << " does nothing";
-            }
+            ExpectEveryButtonBound(copy);
             copy.Destroy();
             game->Step();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+// A scene is built but not woken: its installers would take over the running game.
+TEST_F(ContentTest, EverySceneBuildsAndEveryClickIsBound) {
+    for (const std::string& path : Shipped("Scenes")) {
+        SCOPED_TRACE(path);
+        try {
+            const Assembly scene(Template(path), game->Scope());
+            ExpectEveryButtonBound(scene.Root());
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
