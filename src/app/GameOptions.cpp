@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "engine/core/Log.h"
 #include "engine/core/SaveFolder.h"
+#include "engine/host/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int SmallestSide = 100;
 constexpr int LargestSide = 8192;
-constexpr int UsageError = 2;
 
 Engine::IVec2 ParseSize(const std::string& text) {
     Engine::IVec2 size{};
@@ -69,13 +69,8 @@ std::variant<GameOptions, int> ParseCommandLine(Program program, int argc, char*
         AddPlaytestOptions(parser, options);
     }
 
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return parser.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{} (see --help).\n", error.what());
-        return UsageError;
+    if (const auto exitCode = Engine::ParseCommandLine(parser, argc, argv)) {
+        return *exitCode;
     }
     return options;
 }

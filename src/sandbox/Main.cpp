@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/host/CommandLine.h"
 #include "sandbox/backend/Backend.h"
 
 #include <CLI/CLI.hpp>
@@ -7,8 +8,6 @@
 #include <csignal>
 
 namespace {
-
-constexpr int UsageError = 2;
 
 /// Blocks the signals that ask for an end, here and in every thread started later, so that they can be waited for.
 sigset_t HoldBackStopSignals() {
@@ -30,13 +29,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--data", dataFolder, "Where profiles are kept; remote configs are read from DIR/configs")
         ->type_name("DIR")
         ->required();
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return parser.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{} (see --help).\n", error.what());
-        return UsageError;
+    if (const auto exitCode = Engine::ParseCommandLine(parser, argc, argv)) {
+        return *exitCode;
     }
 
     const sigset_t stopSignals = HoldBackStopSignals();
