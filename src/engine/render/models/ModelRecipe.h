@@ -15,7 +15,7 @@ ENGINE_ENUM(ModelShape, Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, T
 enum class ModelMirror { None, X, Y, Z, XZ };
 ENGINE_ENUM(ModelMirror, None, X, Y, Z, XZ);
 
-/// One coloured primitive of a model, or a group of them. docs/models.md says which shape reads which field.
+/// One coloured primitive of a model, or a group of them. docs/content.md says which shape reads which field.
 struct ModelPart {
     ModelShape shape = ModelShape::Group;
     std::vector<ModelPart> parts;  // placed relative to this part
