@@ -27,28 +27,17 @@ float Remaining(float rate) {
 float ScrollView::Offset() const {
     const Vec2 topLeft(0.0f, 1.0f);
     const Vec2 corner = Vec2(content->GetObject().LocalPosition()) + content->Bounds().PointAt(topLeft);
-    return Along(corner - GetRectTransform().Bounds().PointAt(topLeft));
+    return (corner - GetRectTransform().Bounds().PointAt(topLeft)).y;
 }
 
 float ScrollView::MaxOffset() const {
-    const Vec2 excess = content->Size() - GetRectTransform().Size();
-    return std::max(horizontal ? excess.x : excess.y, 0.0f);
+    return std::max(content->Size().y - GetRectTransform().Size().y, 0.0f);
 }
 
 void ScrollView::ScrollTo(float offset) {
     GetRectTransform().LayOut();
     velocity = 0.0f;
     SetOffset(offset - Overshoot(offset));
-}
-
-void ScrollView::CenterOn(const RectTransform& target) {
-    GetRectTransform().LayOut();
-    // Not by way of the screen: the window may be at scale zero, about to pop up.
-    Vec2 center = target.Bounds().Center();
-    for (const Object* object = &target.GetObject(); object && object != &GetObject(); object = object->Parent()) {
-        center = LocalPlacement(*object) * center;
-    }
-    ScrollTo(Offset() + Along(GetRectTransform().Bounds().Center() - center));
 }
 
 void ScrollView::LateUpdate() {
@@ -98,12 +87,12 @@ void ScrollView::OnWheel(float notches) {
 }
 
 float ScrollView::PointerAlong(Vec2 screenPoint) const {
-    return Along(GetRectTransform().ToScreen().Unapply(screenPoint));
+    return GetRectTransform().ToScreen().Unapply(screenPoint).y;
 }
 
 void ScrollView::SetOffset(float offset) {
     const float change = offset - Offset();
-    content->SetAnchoredPosition(content->AnchoredPosition() + (horizontal ? Vec2(-change, 0.0f) : Vec2(0.0f, change)));
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(0.0f, change));
 }
 
 }  // namespace Engine
