@@ -13,7 +13,6 @@ public:
     /// Higher orders are drawn later and meet the pointer first.
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
-    bool OverridesSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
 
     /// Screen pixels to one reference pixel.

@@ -40,7 +40,6 @@ public:
     /// Controls in a group that is not interactable still stop the pointer, but do not answer it.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
 private:

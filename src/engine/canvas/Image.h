@@ -15,12 +15,10 @@ ENGINE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
 /// A picture, or without one a flat colour. A rectangle that was given no size takes that of the picture.
 class Image : public Graphic {
 public:
-    const std::string& SpritePath() const { return sprite; }
     /// Throws when there is no such picture. An empty path leaves the flat colour.
     void SetSprite(std::string path);
     void SetNativeSize();
 
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
 
 private:

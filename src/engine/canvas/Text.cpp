@@ -23,11 +23,6 @@ void Text::SetText(std::string value) {
     }
 }
 
-void Text::SetStyle(const TextStyle& value) {
-    style = value;
-    Invalidate();
-}
-
 const TextLayout& Text::Layout() {
     if (laidOutIn != Area()) {
         laidOutIn = Area();

@@ -12,7 +12,6 @@ public:
     void SetText(std::string value);
 
     const TextStyle& Style() const { return style; }
-    void SetStyle(const TextStyle& value);
 
     const TextLayout& Layout();
     /// The id of the link that is shown at a point of the screen.
