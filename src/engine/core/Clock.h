@@ -38,9 +38,6 @@ public:
     /// Takes one fixed step out of the game time that has gone by, if there is that much.
     bool TakeFixedStep();
 
-    /// How far game time is past the last fixed step, from 0 to 1.
-    float FixedStepFraction() const { return static_cast<float>(unsteppedTime / FixedDeltaTime); }
-
     std::uint64_t Frame() const { return frame; }
     float DeltaTime() const { return deltaTime; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }

@@ -67,13 +67,6 @@ public:
         return promise;
     }
 
-    template <class E>
-    static Promise Rejected(E error) {
-        Promise promise;
-        promise.Reject(std::move(error));
-        return promise;
-    }
-
     void Resolve(T value = {}) const {
         if (const auto held = state; !held->settled) {
             held->value = std::move(value);

@@ -48,11 +48,6 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     return OnCircle(Value()) * radius;
 }
 
-Vec3 RandomGenerator::OnUnitSphere() {
-    const float z = Range(-1.0f, 1.0f);
-    return {OnCircle(Value()) * std::sqrt(1 - z * z), z};
-}
-
 Quat RandomGenerator::Rotation() {
     const float split = Value();
     const Vec2 first = OnCircle(Value()) * std::sqrt(1 - split);

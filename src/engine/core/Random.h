@@ -22,7 +22,6 @@ public:
     float Range(float min, float max);
 
     Vec2 InsideUnitCircle();
-    Vec3 OnUnitSphere();
     Quat Rotation();
 
     /// A generator of its own, so that what it draws does not shift this one's numbers.
