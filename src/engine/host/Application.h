@@ -14,7 +14,6 @@ public:
     const std::string& Version() const { return version; }
 
     bool IsPaused() const { return paused; }
-    bool HasFocus() const { return focused; }
     bool IsQuitting() const { return quitting; }
     bool IsOnline() const { return online; }
 

@@ -46,8 +46,6 @@ public:
         Fire(TypeId::Of<Signal>(), &signal);
     }
 
-    std::size_t DeclaredCount() const { return channels.size(); }
-
 private:
     struct Channel {
         Subscriber subscriber;

@@ -1,5 +1,6 @@
 #include "engine/render/drawing/GpuCache.h"
 
+#include "engine/render/Picture.h"
 #include "engine/render/models/MeshData.h"
 #include "engine/scene/Resources.h"
 

@@ -74,14 +74,4 @@ void RenderTarget::Copy(const RenderTarget& destination, unsigned buffers) const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, destination.framebuffer.Get());
 }
 
-Picture RenderTarget::ReadPixels() const {
-    auto picture = Picture::Blank(size);
-    Bind();
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
-    }
-    return picture;
-}
-
 }  // namespace Engine::Gl

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Picture.h"
 #include "engine/render/gl/Texture.h"
 
 #include <optional>
@@ -30,7 +29,6 @@ public:
     /// Copies this target's colour over the whole of `destination`, and leaves that bound. Changes the `State`.
     void CopyTo(const RenderTarget& destination) const;
     void CopyDepthTo(const RenderTarget& destination) const;
-    Picture ReadPixels() const;
 
     glm::ivec2 Size() const { return size; }
     const Texture& Color() const { return color.value(); }
