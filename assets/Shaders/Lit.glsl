@@ -41,7 +41,6 @@ uniform vec3 _KeyColor;
 uniform float _Gloss;
 uniform sampler2D _ShadowMap;
 uniform vec3 _ShadowColor;
-uniform float _ShadowStrength;
 uniform vec2 _ShadowRamp;  // how far below its caster a shadow begins, and where it is full
 
 in vec3 albedo;
@@ -57,7 +56,7 @@ float Shadow() {
 #ifdef SHADOWS
     vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
     float below = casters.g / max(casters.r, 0.004) - (1.0 - shadowPoint.z);
-    return _ShadowStrength * casters.r * clamp((below - _ShadowRamp.x) / (_ShadowRamp.y - _ShadowRamp.x), 0.0, 1.0);
+    return casters.r * clamp((below - _ShadowRamp.x) / (_ShadowRamp.y - _ShadowRamp.x), 0.0, 1.0);
 #else
     return 0.0;
 #endif

@@ -34,10 +34,8 @@ struct RenderMesh {
     std::string layer = "Default";
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     float gloss = 1.0f;  // 0 is matt
-    bool castShadows = true;
-    bool receiveShadows = true;
 
-    ENGINE_FIELDS(RenderMesh, (), tint, gloss, castShadows, receiveShadows);
+    ENGINE_FIELDS(RenderMesh, (), tint, gloss);
 };
 
 /// A mesh at a place in the world.

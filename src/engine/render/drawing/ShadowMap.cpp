@@ -68,9 +68,7 @@ ShadowMap::ShadowMap(GpuCache& cache, const View& view, const Lighting& lighting
     const Gl::Program& program = cache.UseProgram("Shaders/ShadowCaster");
     program.Set("_WorldToShadow", worldToShadow);
     for (const VisibleMesh& mesh : meshes) {
-        if (mesh.instance->look.castShadows) {
-            mesh.Draw(program);
-        }
+        mesh.Draw(program);
     }
 
     const Vec2 step = lighting.shadowSoftness / BlurTexels / area.Size();

@@ -117,7 +117,6 @@ void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const Visibl
         const RenderMesh& look = mesh.instance->look;
         program.Set("_Tint", look.tint.ToVec4());
         program.Set("_Gloss", look.gloss);
-        program.Set("_ShadowStrength", look.receiveShadows ? 1.0f : 0.0f);
         mesh.Draw(program);
     }
 }
