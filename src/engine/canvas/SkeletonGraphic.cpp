@@ -17,7 +17,7 @@ void SkeletonGraphic::ReadJson(const JsonReader& in) {
     if (!SetSkin(skin)) {
         in.Fail("the skeleton has no skin " + skin);
     }
-    if (!startingAnimation.empty() && !SetAnimation(startingAnimation, startingLoop)) {
+    if (!startingAnimation.empty() && !SetAnimation(startingAnimation, false)) {
         in.Fail("the skeleton has no animation " + startingAnimation);
     }
 }

@@ -14,8 +14,8 @@ public:
     /// These two change nothing, and say so, when the skeleton has none of that name.
     bool SetAnimation(const std::string& name, bool looped) { return pose->Play(name, looped); }
     bool SetSkin(const std::string& name) { return pose->SetSkin(name); }
-    /// Plays the template's `startingAnimation` from its beginning.
-    void Restart() { SetAnimation(startingAnimation, startingLoop); }
+    /// Plays the template's `startingAnimation` once, from its beginning.
+    void Restart() { SetAnimation(startingAnimation, false); }
 
     /// A frozen graphic keeps showing its pose.
     bool IsFrozen() const { return frozen; }
@@ -34,13 +34,12 @@ private:
     Asset<SkeletonData> skeleton;
     std::string skin;
     std::string startingAnimation;
-    bool startingLoop = false;
     bool frozen = false;
     bool unscaledTime = false;
 
     std::optional<Skeleton> pose;
 
-    ENGINE_FIELDS(SkeletonGraphic, (Graphic), skeleton, skin, startingAnimation, startingLoop, frozen, unscaledTime);
+    ENGINE_FIELDS(SkeletonGraphic, (Graphic), skeleton, skin, startingAnimation, frozen, unscaledTime);
 };
 
 }  // namespace Engine
