@@ -11,8 +11,6 @@
 namespace Engine {
 namespace {
 
-std::uint64_t hierarchyRevision = 0;
-
 /// Division that leaves alone the axes on which a parent has shrunk to nothing.
 Vec3 Unscale(Vec3 value, Vec3 scale) {
     return value / glm::mix(scale, Vec3(1), glm::equal(scale, Vec3(0)));
@@ -24,10 +22,6 @@ Object::Object(std::string name, Container& scope) : name(std::move(name)), scop
 
 Object::~Object() {
     Expire();
-}
-
-std::uint64_t Object::HierarchyRevision() {
-    return hierarchyRevision;
 }
 
 Container& Object::Scope() const {
@@ -149,19 +143,16 @@ void Object::Attach(std::shared_ptr<Component> component, const Dependencies& de
     Scope().Inject(dependencies, ShortTypeName(typeid(added)));
     added.object = this;
     components.push_back(std::move(component));
-    ++hierarchyRevision;
     added.OnAssembled();
     added.Refresh();
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
-    ++hierarchyRevision;
     child->parent = this;
     return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    ++hierarchyRevision;
     const auto place = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
@@ -181,7 +172,6 @@ std::vector<Component*> Object::ComponentsOfTree() const {
 }
 
 void Object::RefreshActivity() {
-    ++hierarchyRevision;
     UpdateActiveFlags();
     // Callbacks may rearrange the tree, but nothing is freed before the end of the frame.
     const std::vector<Component*> affected = ComponentsOfTree();

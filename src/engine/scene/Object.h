@@ -17,9 +17,6 @@ public:
     Object(std::string name, Container& scope);
     ~Object();
 
-    /// Rises whenever any object is added, removed, moved in the tree, or switched on or off.
-    static std::uint64_t HierarchyRevision();
-
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
 
