@@ -51,8 +51,9 @@ void Image::Draw(const Brush& brush) {
 }
 
 void Image::DrawSliced(const Brush& brush, const Box& area) const {
-    // A picture that is sliced one way only, such as a pill, keeps its round ends by scaling with the other.
-    float scale = borderScale;
+    // Borders are drawn at the picture's own size, but a picture that is sliced one way only, such as a pill, keeps
+    // its round ends by scaling with the other.
+    float scale = 1.0f;
     if (picture->borders.y + picture->borders.w == 0.0f) {
         scale = Area().Height() / picture->size.y;
     } else if (picture->borders.x + picture->borders.z == 0.0f) {

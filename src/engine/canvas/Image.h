@@ -30,13 +30,12 @@ private:
 
     std::string sprite;
     ImageMode mode = ImageMode::Fit;
-    float borderScale = 1.0f;
     FillDirection fill = FillDirection::Right;
     float fillAmount = 1.0f;
 
     const Sprite* picture = nullptr;
 
-    ENGINE_FIELDS(Image, (Graphic), sprite, mode, borderScale, fill, fillAmount);
+    ENGINE_FIELDS(Image, (Graphic), sprite, mode, fill, fillAmount);
 };
 
 }  // namespace Engine
