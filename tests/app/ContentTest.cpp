@@ -66,6 +66,13 @@ struct ContentTest : Testing::Journey {
         ReadJson<T>(JsonReader(source));
     }
 
+    static void ShowAll(Object& object) {
+        object.SetActive(true);
+        for (const auto& child : object.Children()) {
+            ShowAll(*child);
+        }
+    }
+
     /// Hidden ones too: a button that is shown later must do something as well.
     static void ExpectEveryButtonBound(const Object& copy) {
         for (const Button* button : copy.GetComponentsInChildren<Button>()) {
@@ -137,6 +144,8 @@ TEST_F(ContentTest, EveryTemplateCanBeInstantiatedAndEveryClickIsBound) {
         SCOPED_TRACE(path);
         try {
             Object& copy = Template(path).Instantiate(game->Scope(), &window);
+            // Shown, as each part of it may be later, a button gets the listeners that subscribe when enabled.
+            ShowAll(copy);
             ExpectEveryButtonBound(copy);
             copy.Destroy();
             game->Step();
@@ -146,7 +155,8 @@ TEST_F(ContentTest, EveryTemplateCanBeInstantiatedAndEveryClickIsBound) {
     }
 }
 
-// A scene is built but not woken: its installers would take over the running game.
+// A scene is built but not woken, for its installers would take over the running game; so its buttons must name
+// what they call.
 TEST_F(ContentTest, EverySceneBuildsAndEveryClickIsBound) {
     for (const std::string& path : Shipped("Scenes")) {
         SCOPED_TRACE(path);
