@@ -2,6 +2,7 @@
 #include "engine/render/models/MeshBuilder.h"
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Resources.h"
+#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "level/data/LevelConfig.h"
 #include "level/data/TreeBuilder.h"
 #include "tests/support/TestEngine.h"
@@ -101,6 +102,48 @@ TEST_F(ShippedLevelsTest, EveryToyKeepsItsBudgetsAndFitsItsHull) {
             overhang = std::max(overhang, beyond(std::ranges::min(hull, {}, beyond)));
         }
         EXPECT_LT(overhang, 0.12f) << "this much of the toy would sink into the tray";
+    }
+}
+
+TEST_F(ShippedLevelsTest, TheLevelListGrowsAndEasesOffAfterEachHardLevel) {
+    const auto list = resources.Load<LevelSystemConfigSrc>("cfg/src/LevelSystemConfigSrc");
+    EXPECT_EQ(list->LevelsCount(), 60);
+    EXPECT_EQ(list->lowerBorderCycleLevel, 20) << "the list repeats from its 21st level";
+
+    const auto unitsOf = [](const LevelConfig& level) {
+        int units = 0;
+        for (const GradeData& grade : dynamic_cast<GradeSpawnConfigurator&>(*level.spawnConfigurator).gradeDatas) {
+            units += grade.count;
+        }
+        return units;
+    };
+    EXPECT_EQ(unitsOf(*resources.Load<LevelConfig>("Data/Tutorial/TutorialLevel")), 4);
+
+    // About 4 s a merge and 20 s more at first, down to 2.5 s a merge by the end. A level of N units takes N - 1.
+    std::vector<int> units;
+    float fastest = 100;  // seconds a merge
+    int mixed = 0;
+    for (const auto& asset : list->levelCycle) {
+        const auto level = list->LoadLevelConfig(asset);
+        ASSERT_TRUE(level) << asset.index;
+        units.push_back(unitsOf(*level));
+        mixed += dynamic_cast<GradeSpawnConfigurator&>(*level->spawnConfigurator).gradeDatas.size() > 1;
+
+        const auto merges = static_cast<float>(units.back() - 1);
+        const float progress = static_cast<float>(units.size() - 1) / static_cast<float>(list->LevelsCount() - 1);
+        const float expected = glm::mix(4.0f, 2.5f, progress) * merges + glm::mix(20.0f, 0.0f, progress);
+        EXPECT_NEAR(static_cast<float>(asset.time), expected, 0.2f * expected + 5)
+            << "level " << asset.index << ": " << merges << " merges in " << asset.time << " s";
+        fastest = std::min(fastest, static_cast<float>(asset.time) / merges);
+    }
+    EXPECT_NEAR(fastest, 2.5f, 0.15f) << "seconds a merge in the tightest level";
+    EXPECT_GE(mixed, list->LevelsCount() * 3 / 4) << "levels that start with more than one grade";
+    EXPECT_GE(std::ranges::min(units), 4);
+    EXPECT_EQ(std::ranges::max(units), 64);
+    for (std::size_t i = 1; i + 1 < units.size(); ++i) {
+        if (units[i] > units[i - 1] && units[i] >= units[i + 1]) {
+            EXPECT_LT(units[i + 1], units[i] - 4) << "the level after the hard level " << i << " is no easier";
+        }
     }
 }
 
