@@ -169,5 +169,93 @@ TEST_F(ContentTest, EverySceneBuildsAndEveryClickIsBound) {
     }
 }
 
+TEST_F(ContentTest, TheShippedNumbersAreTheDesignedOnes) {
+    Resources& resources = Resources::Current();
+    const struct {
+        const char* path;
+        const char* place;
+        int value;
+    } numbers[] = {
+        {"Configs/LivesConfig", "/maxValue", 5},
+        {"Configs/LivesConfig", "/delayBetweenRecovering", 30 * 60},
+        {"Configs/LivesConfig", "/amountToRecover", 1},
+        {"Data/Profile/start_progress", "/ResourcesProgressData/resources/Life/value", 5},
+        {"Data/Profile/start_progress", "/CurrencyProgressData/currencies/Soft/value", 500},
+        {"cfg/src/AdsConfigSrc", "/interstitialFirstImpressionLevel", 11},  // the twelfth, counted from 0
+        {"cfg/src/AdsConfigSrc", "/interstitialInterval", 180},
+    };
+    for (const auto& [path, place, value] : numbers) {
+        EXPECT_EQ(resources.LoadJson(path).at(Json::json_pointer(place)).get<int>(), value) << path << place;
+    }
+    const Json& start = resources.LoadJson("Data/Profile/start_progress");
+    for (const auto& [helper, count] : start.at("GameHelpersProgressData").at("gameHelpers").items()) {
+        EXPECT_EQ(count.at("value").get<int>(), 3) << helper;
+    }
+
+    std::set<std::string> skins, usedSkins;
+    const Json& skinNames = resources.LoadJson("Configs/OfferSkinConfig");
+    for (const auto& [skin, name] : skinNames.at("offerSkins").items()) {
+        skins.insert(skin);
+    }
+    const Json& offers = resources.LoadJson("Data/Economics/Offers/OFFER_v1");
+    for (const Json& offer : offers.at("offers")) {
+        usedSkins.insert(offer.at("skin").get<std::string>());
+    }
+    EXPECT_THAT(usedSkins, testing::ContainerEq(skins));
+    EXPECT_EQ(skins.size(), 5u);
+
+    // A tutorial for stars, for the streak, and for each booster and pre-booster.
+    std::vector<std::string> tutorials = {"Star_Use", "StreakVictory"};
+    const Json& boosters = resources.LoadJson("Configs/BoostersConfig");
+    for (const auto& [booster, config] : boosters.at("boosterConfigs").items()) {
+        tutorials.push_back("Booster_" + booster);
+    }
+    const Json& preboosters = resources.LoadJson("Configs/PreboostersConfig");
+    for (const auto& [booster, turn] : preboosters.at("activatePriority").items()) {
+        tutorials.push_back("Prebooster_" + booster);
+    }
+    for (const std::string& tutorial : tutorials) {
+        EXPECT_TRUE(resources.Exists("Prefabs/Tutorial/" + tutorial)) << tutorial;
+    }
+
+    int locations = 0, stars = 0;
+    for (const std::string& path : Shipped("Prefabs/UI/Locations")) {
+        if (std::ranges::count(path, '/') != 3) {
+            continue;  // the parts that locations are made of
+        }
+        ++locations;
+        int items = 0;
+        const Json flat = resources.LoadJson(path).flatten();
+        for (const auto& [place, value] : flat.items()) {
+            if (place.ends_with("/config/price")) {
+                ++items;
+                stars += value.get<int>();
+            }
+        }
+        EXPECT_EQ(items, 8) << path;
+    }
+    EXPECT_EQ(locations, 5);
+    EXPECT_NEAR(stars, 60, 6);
+
+    // Nothing clips, the tunes loop for half a minute or more, and effects stand above the music.
+    float loudestTune = -100;
+    std::map<std::string, float> effects;  // peaks, dBFS
+    for (const std::string& path : Shipped(std::string(SoundEventsFolder))) {
+        for (const auto& [key, recipe] : *resources.Load<SoundRecipes>(path)) {
+            EXPECT_LE(recipe.peak, -1) << path << " " << key;
+            if (recipe.group == "Music") {
+                loudestTune = std::max(loudestTune, recipe.peak);
+                EXPECT_GE(static_cast<float>(recipe.loop) * recipe.step, 30) << key;
+            } else if (!path.ends_with("/ambience")) {
+                effects[path + " " + key] = recipe.peak;
+            }
+        }
+    }
+    EXPECT_GT(loudestTune, -100);
+    for (const auto& [name, peak] : effects) {
+        EXPECT_GE(peak, loudestTune + 2) << name;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
