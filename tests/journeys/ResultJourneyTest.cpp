@@ -29,6 +29,11 @@ protected:
         game->Wait(0.1);
     }
 
+    bool ShowsComboRecord() {
+        return std::ranges::any_of(game->State()["texts"],
+                                   [](const Engine::Json& text) { return text.get<std::string>().ends_with(" MAX"); });
+    }
+
     int SpendableCoins() { return *game->Resolve<CurrencyProgressData>().TryGetValue(CurrencyType::Soft); }
     int Owned(const std::string& helper) { return Stored("/GameHelpersProgressData/gameHelpers/" + helper + "/value"); }
 };
@@ -40,6 +45,7 @@ TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
         SCOPED_TRACE(skipAfter);
         const int coins = Coins();
         StartLevel();
+        EXPECT_TRUE(ShowsComboRecord()) << "each level's HUD has its own";
         game->Solve();
         AwaitWindow("LevelCompleteAnnouncerWindow");
         game->Wait(0.9);
@@ -52,13 +58,13 @@ TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
         EXPECT_EQ(hasEnded, skipAfter == 10);
         if (hasEnded) {
             EXPECT_LT(SecondsLeft(), seconds);
-            EXPECT_TRUE(Shows("x 0 MAX"));
         } else {
             Picture("win_coins");
             Tap("SkipRewardAnimations");
         }
         game->Wait(1);
         Picture("win");
+        EXPECT_FALSE(ShowsComboRecord()) << "counted out into the coins, it leaves the window";
         EXPECT_TRUE(Shows(std::to_string(Coins() - coins)));
         EXPECT_TRUE(game->State()["units"].empty());
         Tap("LevelCompleteWindow.Continue");

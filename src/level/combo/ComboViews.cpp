@@ -92,12 +92,16 @@ void ComboRewarderView::OnEnable() {
 
 void ComboRewarderView::ShowMaxCombo(int maxCombo) {
     maxMergeText->SetText(fmt::format("x {0} MAX", maxCombo));
+    if (isLifted && maxCombo == 0) {
+        GetObject().SetActive(false);  // all turned into coins: an empty record would shine over the win
+    }
 }
 
 void ComboRewarderView::OnWindowOpened(const WindowOpenedSignal& signal) {
     // Above the window's dimmer, where it can be seen turning into coins.
     if (signal.openedWindow && signal.openedWindow->GetComponent<LevelCompleteWindow>()) {
         GetObject().SetParent(signal.openedWindow->GetObject(), /*keepWorldPose=*/true);
+        isLifted = true;
     }
 }
 

@@ -71,7 +71,8 @@ class ComboPopupMessage : public Engine::Component {
     ENGINE_FIELDS(ComboPopupMessage, (Engine::Component), displayText, appearanceAnimationActivator);
 };
 
-/// Shows the level's highest combo. It moves into the level-complete window, to be counted down above the dimmer.
+/// Shows the level's highest combo. It moves into the level-complete window, to be counted down above the dimmer,
+/// and leaves when it is down to 0.
 class ComboRewarderView : public Engine::Component {
     void OnEnable() override;
     void ShowMaxCombo(int maxCombo);
@@ -81,6 +82,7 @@ class ComboRewarderView : public Engine::Component {
     Engine::Injected<Engine::SignalBus> signalBus;
 
     Engine::Handle<Engine::Text> maxMergeText;
+    bool isLifted = false;
 
     ENGINE_FIELDS(ComboRewarderView, (Engine::Component), maxMergeText);
 };

@@ -110,6 +110,10 @@ void LevelCompleteWindow::OnAnimationsFinish() {
     if (auto* flying = windowsContainer->TryGetWindow<MovingObjectsWindow>()) {
         flying->Clear();
     }
+    // A skip leaves the combo record part counted; it is paid in the total now, so it empties at once.
+    for (int step = 0; step < comboReward; ++step) {
+        maxComboDecrementor->Decrement();
+    }
     ShowCoins(levelSettingsConfig->fixedCoinReward + comboReward + timeReward);
     skipButton->SetActive(false);
     continueButton->SetActive(true);
