@@ -45,6 +45,7 @@ TEST_F(MapJourneyTest, TheChestOfAFinishedLocationPaysOnceAndTheMapFollowsToTheN
     Tap("ShowMapWindow");
     Picture("map");
     EXPECT_TRUE(Shows("Grand Hotel"));
+    EXPECT_TRUE(Shows("0%"));
     EXPECT_FALSE(Shows("Coming soon"));
 }
 
@@ -79,6 +80,8 @@ TEST_F(MapJourneyTest, TheLastChestWaitsForAPlayerWhoLeftBeforeItCame) {
 TEST_F(MapJourneyTest, ALocationOpenedFromTheMapIsOnlyLookedAt) {
     Start({.stars = 5, .location = 2, .builtItems = {0}});
     Tap("ShowMapWindow");
+    Picture("map-building");
+    EXPECT_TRUE(Shows("13%")) << "one of eight built";
     Tap("MapItem.ShowLocation");
     Picture("map-looking");
     EXPECT_FALSE(CanTap("ShowTasksWindow"));

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/controls/Slider.h"
 #include "meta/map/MapContentFiller.h"
+#include "ui/windows/locations/ProgressBar.h"
 
 namespace Quarn::Pellando {
 
@@ -29,7 +29,7 @@ void MapItem::SetAsOpen() {
 
 void MapItem::SetAsInProgress(float builtFraction) {
     mapItemStateMachine.SetState<InProgressState>();
-    progress->SetValue(builtFraction);
+    progress->SetProgressImmediate(builtFraction);
 }
 
 void MapItem::ShowLocation() {

@@ -6,13 +6,13 @@
 
 namespace Engine {
 class Image;
-class Slider;
 class Text;
 }  // namespace Engine
 
 namespace Quarn::Pellando {
 
 class MapContentFiller;
+class ProgressBar;
 
 /// One location's card on the map.
 class MapItem : public Engine::Component {
@@ -33,7 +33,7 @@ private:
     Engine::Handle<Engine::Object> lockImage;
     Engine::Handle<Engine::Text> header;
     Engine::Handle<Engine::Image> picture;
-    Engine::Handle<Engine::Slider> progress;
+    Engine::Handle<ProgressBar> progress;  // the bar that says its share in percent
 
     Engine::Handle<MapContentFiller> filler;
     MapItemStateMachine mapItemStateMachine;
