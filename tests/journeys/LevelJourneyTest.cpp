@@ -197,6 +197,7 @@ TEST_F(LevelJourneyTest, TheRestartAndStreakLeaveWindowsHoldTheLevelAndDoWhatThe
     auto& shower = game->Resolve<Velto::GUI::WindowShower>();
     shower.Show<GameplayRestartWindow>(Velto::GUI::WindowLayer::Foreground);
     game->Wait(1);
+    Picture("restart");
     EXPECT_EQ(game->State()["timeScale"], 0);
     Tap("GameplayRestartWindow.Restart");
     EXPECT_TRUE(HasWindow("GameplayRestartWindow")) << "the first press only warns of the streak";
@@ -208,6 +209,8 @@ TEST_F(LevelJourneyTest, TheRestartAndStreakLeaveWindowsHoldTheLevelAndDoWhatThe
     EXPECT_EQ(game->State()["timeScale"], 1);
 
     shower.Show<StreakVictoryLeaveWindow>(Velto::GUI::WindowLayer::Foreground);
+    AwaitWindow("StreakVictoryLeaveWindow");
+    Picture("leave_streak_only");
     Tap("StreakVictoryLeaveWindow.Cancel");
     AwaitWindow("PauseWindow");
     Tap("PauseWindow.Resume");
