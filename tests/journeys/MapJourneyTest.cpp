@@ -103,13 +103,21 @@ TEST_F(MapJourneyTest, TheLeaderboardListsThePlayerOrSaysWhyItListsNobody) {
     EXPECT_TRUE(Shows("The leaderboard can't be reached. Try again later."));
     Tap("Close");
 
+    // Others who play on the same sandbox: three ahead of the player and two behind.
+    Sandbox::Database others(folder.Path() / "sandbox/sandbox.db");
+    for (const auto& [id, levels] : {std::pair{"fern", 42}, {"otto", 31}, {"mira", 18}, {"juno", 5}, {"pip", 2}}) {
+        others.Run("INSERT INTO profiles VALUES (?1, 0, 0, 0, '0', '{}', ?2)", {id, levels});
+    }
+
     game->SetNetwork(true);
     Tap("ShowLeaderboardWindow");
     Picture("leaderboard");
     for (const char* region : {"Country", "World"}) {
         Tap(region);
         EXPECT_TRUE(Shows(game->Resolve<UserServerProfileData>().SupportID()));
-        EXPECT_TRUE(Shows("7"));
+        for (const char* shown : {"42", "31", "18", "4", "7", "5", "6", "2"}) {
+            EXPECT_TRUE(Shows(shown)) << shown;
+        }
     }
     Tap("Clans");
     EXPECT_TRUE(Shows("Nobody is on this list yet."));
