@@ -1,8 +1,29 @@
 #include "tests/screens/ToySheets.h"
+#include "tests/support/Journey.h"
 
 #include <gtest/gtest.h>
 
-// Not a check: `scripts/screens` switches it on to get the contact sheets.
+// Not checks: `scripts/screens` switches them on, for the contact sheets of the toys and the README's pictures.
 TEST(Screens, DISABLED_ToySheets) {
     Testing::WriteToySheets(std::getenv("PELLANDO_SCREENS"));
+}
+
+struct ScreensForTheReadme : Testing::Journey {};
+
+TEST_F(ScreensForTheReadme, DISABLED_AMenuALevelAndAWin) {
+    Start({.level = 27, .coins = 1840, .stars = 2, .location = 2, .builtItems = {0, 1, 2, 3, 4, 5}});
+    game->Wait(2);
+    Picture("readme-menu");
+
+    StartLevel();
+    game->Wait(1);
+    game->Solve(4);
+    game->Wait(0.2);
+    Picture("readme-level");
+
+    game->Solve();
+    AwaitWindow("LevelCompleteWindow");
+    game->WaitUntil([&] { return CanTap("LevelCompleteWindow.Continue"); }, 15);
+    game->Wait(0.5);
+    Picture("readme-win");
 }
