@@ -63,12 +63,17 @@ void Journey::Start(const Player& player) {
     Relaunch();
 }
 
+Engine::RuntimeSettings Journey::PictureSettings(const std::filesystem::path& saveFolder) {
+    Engine::RuntimeSettings settings = TestSettings(saveFolder);
+    if (const char* size = std::getenv("PELLANDO_SCREEN_SIZE")) {
+        std::sscanf(size, "%dx%d", &settings.screenSize.x, &settings.screenSize.y);
+    }
+    return settings;
+}
+
 void Journey::Relaunch() {
     TearDown();
     game.reset();
-    if (const char* size = std::getenv("PELLANDO_SCREEN_SIZE")) {
-        std::sscanf(size, "%dx%d", &options.runtime.screenSize.x, &options.runtime.screenSize.y);
-    }
     game.emplace(options);
 
     const auto isIn = [](std::string_view scene) { return Engine::Scenes::Current().Active().Name() == scene; };

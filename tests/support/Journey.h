@@ -81,9 +81,12 @@ protected:
 
     void TearDown() override;
 
+    /// The tests' settings, on the screen that `scripts/screens` asks for.
+    static Engine::RuntimeSettings PictureSettings(const std::filesystem::path& saveFolder);
+
     std::string expectedError;  // an error that holds this text does not fail the test
     TemporaryFolder folder;
-    Quarn::Pellando::GameOptions options{.runtime = TestSettings(folder.Path())};
+    Quarn::Pellando::GameOptions options{.runtime = PictureSettings(folder.Path())};
     std::optional<Quarn::Pellando::Driver> game;
 };
 
