@@ -7,6 +7,8 @@
 #include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
 
+#include <algorithm>
+
 namespace Quarn::Pellando {
 
 Engine::Routine UnitsEntitiesCustomPrefabProvider::Load(std::shared_ptr<LevelConfig> level) {
@@ -49,6 +51,7 @@ Engine::Routine UnitsEntitiesCustomPrefabProvider::LoadLevel(GradeSpawnConfigura
                                          levelConfig->PreFinalUnitsPool()};
     co_await builder.BuildTree(std::move(data));
     Convert(plan);
+    ReleaseOtherModels();
 }
 
 void UnitsEntitiesCustomPrefabProvider::SetEntity(int id, int parentID, const AssetReference& model) {
@@ -62,6 +65,13 @@ const UnitModel& UnitsEntitiesCustomPrefabProvider::LoadAssetReference(const Ass
         models.try_emplace(reference, *Engine::Resources::Current().Load<Engine::ModelRecipe>(reference));
     }
     return models.at(reference);
+}
+
+void UnitsEntitiesCustomPrefabProvider::ReleaseOtherModels() {
+    std::erase_if(models, [this](const auto& entry) {
+        return std::ranges::none_of(loadedUnitAssetDatas,
+                                    [&](const auto& rank) { return rank.second.model == &entry.second; });
+    });
 }
 
 void UnitsEntitiesCustomPrefabProvider::Convert(const GradeSpawnConfigurator& plan) {

@@ -15,7 +15,8 @@ struct BoardConfig;
 
 enum class UnitPrefabsLoadState { Idle, Loading, Loaded };
 
-/// Makes a level's unit templates from its merge tree. It lives as long as the app, and so do the models it has built.
+/// Makes a level's unit templates from its merge tree. It lives as long as the app, and keeps the models of the level
+/// it holds: the next level builds only its new toys, and the others' meshes leave the heap and the GPU.
 ///
 /// The load itself belongs to the provider: it goes on when whoever asked for it is stopped, and ends when another
 /// level is asked for.
@@ -43,6 +44,7 @@ private:
     Engine::Routine LoadLevel(GradeSpawnConfigurator& plan);
     const UnitModel& LoadAssetReference(const AssetReference& reference);
     void Convert(const GradeSpawnConfigurator& plan);
+    void ReleaseOtherModels();  // once the level's templates are made
 
     Engine::Injected<Engine::World> world;
     Engine::Injected<UnitBodyConfig> unitBodyConfig;
