@@ -1,3 +1,4 @@
+#include "engine/render/RenderFrame.h"
 #include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
@@ -89,6 +90,34 @@ TEST_F(Spawn, ALoadOutlivesItsCallerButNotALoadOfAnotherLevel) {
     EXPECT_EQ(provider.LoadState(), UnitPrefabsLoadState::Loaded);
     EXPECT_EQ(provider.UnitEntityPrefabs().size(), 4u);
     EXPECT_EQ(world.Get<UnitComponentData>(provider.TryGetEntityPrefab(1).value()), (UnitComponentData{1, -1}));
+}
+
+TEST_F(Spawn, TheNextLevelKeepsTheToysItSharesBuiltAndReleasesTheOthers) {
+    const auto meshes = [this] {
+        std::map<int, std::shared_ptr<const Engine::MeshData>> byRank;
+        for (const auto& [rankID, prefab] : provider.UnitEntityPrefabs()) {
+            byRank[rankID] = world.Get<Engine::RenderMesh>(prefab).mesh;
+        }
+        return byRank;
+    };
+    LoadLevel(FourUnits);
+    std::map<int, std::weak_ptr<const Engine::MeshData>> before;
+    for (const auto& [rankID, mesh] : meshes()) {
+        before[rankID] = mesh;
+    }
+
+    LoadLevel("Data/Levels/level_2");  // the same final toy, the teddy
+    Step();
+    const auto after = meshes();
+    EXPECT_EQ(before.at(1).lock(), after.at(1));
+    int released = 0;
+    for (const auto& [rankID, held] : before) {
+        const auto mesh = held.lock();
+        released += mesh ? 0 : 1;
+        EXPECT_TRUE(!mesh || std::ranges::any_of(after, [&](const auto& rank) { return rank.second == mesh; }))
+            << "rank " << rankID << " of the first level is still built";
+    }
+    EXPECT_GT(released, 0);
 }
 
 TEST_F(Spawn, WaitingForAFixedPlanEndsAtOnceAndKeepsTheTemplates) {
