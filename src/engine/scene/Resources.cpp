@@ -77,6 +77,11 @@ const Json& Resources::LoadJson(const std::string& path) {
     if (const auto found = expanded.find(path); found != expanded.end()) {
         return *found->second;
     }
+    std::shared_ptr<const Json> json = ExpandJson(path);
+    return *(expanded[path] = std::move(json));
+}
+
+std::shared_ptr<const Json> Resources::ExpandJson(const std::string& path) {
     if (std::ranges::find(expanding, path) != expanding.end()) {
         throw JsonError(fmt::format("Assets use each other: {} -> {}", fmt::join(expanding, " -> "), path));
     }
@@ -100,7 +105,7 @@ const Json& Resources::LoadJson(const std::string& path) {
         throw JsonError(fmt::format("{}.json: {}", file, error.what()));
     }
     expanding.pop_back();
-    return *(expanded[path] = std::move(json));
+    return json;
 }
 
 void Resources::Expand(Json& value, const std::string& file) {

@@ -45,7 +45,17 @@ public:
         return std::static_pointer_cast<T>(cached);
     }
 
+    /// Maps an asset afresh and keeps neither it nor its file, for content that only some levels use. What it names
+    /// with `$use` is loaded and kept as usual.
+    template <class T>
+    T Read(const std::string& path) {
+        const std::shared_ptr<const Json> json = ExpandJson(path);
+        const JsonSource source{*json, path + ".json", true};
+        return ReadJson<T>(JsonReader(source));
+    }
+
 private:
+    std::shared_ptr<const Json> ExpandJson(const std::string& path);
     void Expand(Json& value, const std::string& file);
 
     std::vector<std::filesystem::path> roots;
