@@ -195,8 +195,8 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-/// Up to the 61st, the last new one, a level may bring toys not seen before, whose models stay built. Then the levels
-/// repeat from the 21st.
+/// Up to the 61st, the last new one, a level may bring toys not seen before. Then the levels repeat from the 21st, so
+/// that after the 20th, the 100th and the 300th the same level's templates are held.
 void ManyLevels(benchmark::State& state) {
     MeasuredGame run;
     run.Start({});
