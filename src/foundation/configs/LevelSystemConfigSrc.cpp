@@ -26,9 +26,17 @@ const LevelSystemConfigSrc::LevelAsset& LevelSystemConfigSrc::GetLevelAsset(int 
 
 std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAsset& asset) const {
     const std::string resource = fmt::format("{0}/{1}{2}", path, prefix, asset.index);
+    if (resource == lastRead) {
+        return lastConfig;
+    }
     try {
         auto& resources = Engine::Resources::Current();
-        return resources.Exists(resource) ? resources.Load<LevelConfig>(resource) : nullptr;
+        if (!resources.Exists(resource)) {
+            return nullptr;
+        }
+        lastConfig = resources.Read<std::shared_ptr<LevelConfig>>(resource);
+        lastRead = resource;
+        return lastConfig;
     } catch (const std::exception& error) {
         Engine::Log::Warning("The level {} cannot be read: {}", resource, error.what());
         return nullptr;

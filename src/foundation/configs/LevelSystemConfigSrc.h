@@ -23,7 +23,8 @@ struct LevelSystemConfigSrc : Velto::Backend::ConfigSrcOf<LevelSystemConfigSrc> 
     const LevelAsset& GetLevelAsset(int level) const;
     int GetCurrentLevelIndex(int currentLevel) const { return GetLevelAsset(currentLevel).index; }
 
-    /// Null when this build has no such level, or cannot read it.
+    /// Null when this build has no such level, or cannot read it. The level read last is kept, so that everyone who
+    /// asks for the player's level shares one object, while the others leave the heap once played.
     std::shared_ptr<LevelConfig> LoadLevelConfig(const LevelAsset& asset) const;
 
     /// The player's level, with the list's time. Levels that do not load are skipped by raising the player's
@@ -38,6 +39,10 @@ struct LevelSystemConfigSrc : Velto::Backend::ConfigSrcOf<LevelSystemConfigSrc> 
     std::vector<LevelAsset> levelCycle;
 
     ENGINE_FIELDS(LevelSystemConfigSrc, (), path, prefix, lowerBorderCycleLevel, levelCycle);
+
+private:
+    mutable std::string lastRead;
+    mutable std::shared_ptr<LevelConfig> lastConfig;
 };
 
 }  // namespace Quarn::Pellando

@@ -45,6 +45,19 @@ TEST(LevelSystemConfigSrc, SkipsMissingLevelsForOneRoundAtMost) {
     EXPECT_EQ(progress.currentLevel, 4);
 }
 
+TEST(LevelSystemConfigSrc, SharesThePlayersLevelAndLetsPlayedLevelsGo) {
+    const Testing::TestEngine engine;
+    const LevelSystemConfigSrc list = LevelList({0, 1, 2}, 1);
+    LevelProgressData progress;
+
+    std::shared_ptr<LevelConfig> first = list.GetAvailableLevelConfig(progress);
+    EXPECT_EQ(list.GetAvailableLevelConfig(progress), first);
+    const std::weak_ptr<LevelConfig> played = std::exchange(first, nullptr);
+    progress.IncreaseLevel();
+    EXPECT_EQ(list.GetAvailableLevelConfig(progress)->Time(), 101);
+    EXPECT_TRUE(played.expired());
+}
+
 TEST(LevelSystemConfigSrc, AListThatCouldLeaveAPlayerWithoutALevelIsFaulty) {
     const Testing::TestEngine engine;
     EXPECT_FALSE(LevelList({NoSuchLevel, 1, NoSuchLevel}, 1).FindFault());
