@@ -22,6 +22,10 @@ void Renderer::Draw() {
     bool isHidden = false;
     AskingIfHidden.Invoke(isHidden);
     if (isHidden) {
+        // A window may cover the world for as long as the player stays in the menu; what nothing shows goes anyway.
+        if (painter) {
+            painter->DropDeadMeshes();
+        }
         return;
     }
     if (!painter) {

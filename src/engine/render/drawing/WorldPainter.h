@@ -21,6 +21,8 @@ public:
     /// Fills the whole of `destination`, and leaves it bound.
     void Paint(const RenderFrame& frame, const Options& options, const Gl::RenderTarget& destination);
     void DropTargets() { cache.DropTargets(); }
+    /// Lets go of the meshes that nothing shows any more. Painting does this first.
+    void DropDeadMeshes() { cache.DropDeadMeshes(); }
 
 private:
     void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, int shadowResolution,
