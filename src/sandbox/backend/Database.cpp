@@ -69,9 +69,6 @@ void Database::Open() {
     sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
     // A killed process loses nothing this way. A power cut may, which is cheaper than a disk flush per request.
     Execute("PRAGMA synchronous = OFF");
-    // Inside the game's process the collected batches would otherwise fill SQLite's default 2 MB page cache, level
-    // after level. Pages that fall out are read back from the system's file cache.
-    Execute("PRAGMA cache_size = -256");  // KiB
     for (const char* sql : schema) {
         Execute(sql);
     }
@@ -97,6 +94,9 @@ std::vector<Database::Row> Database::Execute(const char* sql, std::initializer_l
         rows.push_back(ReadRow(statement));
     }
     Check(code);
+    // The sandbox runs inside the game's process, where the collected batches would fill SQLite's page cache level
+    // after level. Each statement reads its pages back from the system's file cache instead.
+    sqlite3_db_release_memory(connection.get());
     return rows;
 }
 
