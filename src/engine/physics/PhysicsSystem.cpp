@@ -134,8 +134,20 @@ struct PhysicsSystem::Backend {
     btCollisionDispatcher dispatcher{&configuration};
     // Sweep and prune with no ray tree: Bullet's trees order nodes by address, and runs would not repeat.
     btAxisSweep3 broadphase{ToBullet(Vec3(-WorldRadius)), ToBullet(Vec3(WorldRadius)), MaxBodies, nullptr, true};
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver =
+        std::make_unique<btSequentialImpulseConstraintSolver>();
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, solver.get(), &configuration};
+
+    /// The solver's pools keep the size of the largest pile they have met. Once nothing moves, a fresh solver lets
+    /// that memory go, and the next pile starts from the same state as the first.
+    void RenewSolverIfAllIsStill() {
+        if (std::ranges::none_of(proxies,
+                                 [](const auto& entry) { return !entry.second.isStaticOrKinematicObject(); })) {
+            auto fresh = std::make_unique<btSequentialImpulseConstraintSolver>();
+            dynamics.setConstraintSolver(fresh.get());
+            solver = std::move(fresh);
+        }
+    }
 };
 
 PhysicsSystem::PhysicsSystem() : backend(std::make_unique<Backend>()) {}
@@ -189,6 +201,7 @@ void PhysicsSystem::DropLostBodies() {
         anyDropped = true;
     }
     if (anyDropped) {
+        backend->RenewSolverIfAllIsStill();
         // Whatever lay on the lost bodies has to fall.
         for (auto& [entity, proxy] : backend->proxies) {
             proxy.activate();
