@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "bench/BulletTimer.h"
+#include "bench/LiveHeap.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Factories.h"
 #include "engine/scene/Template.h"
@@ -188,11 +189,9 @@ void ReturningPlayerStart(benchmark::State& state) {
 }
 BENCHMARK(ReturningPlayerStart)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Megabytes that the program has taken from the allocator and not given back: what it holds, without the pages
-/// that the allocator keeps for later.
+/// Megabytes that the program holds in live allocations, without what the allocator keeps back for later.
 double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    return static_cast<double>(Testing::LiveHeapBytes()) / 1e6;
 }
 
 /// Up to the 61st, the last new one, a level may bring toys not seen before. Then the levels repeat from the 21st, so
