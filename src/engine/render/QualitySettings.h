@@ -6,10 +6,9 @@ namespace Engine {
 
 enum class AntiAliasing {
     None,
-    EdgeFilter,   // one cheap pass over the finished picture
-    Multisample,  // keeps thin parts whole, at about twice the cost of the meshes
+    EdgeFilter,  // one cheap pass over the finished picture
 };
-ENGINE_ENUM(AntiAliasing, None, EdgeFilter, Multisample);
+ENGINE_ENUM(AntiAliasing, None, EdgeFilter);
 
 /// What one of the engine's quality levels spends on the world. The canvas is the same at every level.
 struct QualitySettings {

@@ -39,9 +39,6 @@ void PassRunner::SetTarget(const std::string& name, DepthSource depth) {
     const Gl::RenderTarget& target = *temporaries.at(name);
     depthSource = depth;
     boundSize = target.Size();
-    if (depth == DepthSource::Camera && &scene.depthHolder != &scene.picture) {
-        scene.depthHolder.CopyDepthTo(scene.picture);
-    }
     target.BindWithDepthOf(depth == DepthSource::Camera ? scene.picture : target);
 }
 

@@ -15,8 +15,7 @@ public:
     struct Scene {
         const View& view;
         std::span<const VisibleMesh> meshes;
-        const Gl::RenderTarget& picture;
-        const Gl::RenderTarget& depthHolder;  // what the meshes were drawn into: the picture, unless multisampled
+        const Gl::RenderTarget& picture;  // with the meshes' depth
         const std::map<std::string, float>& globals;
     };
 

@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr int MultisampleCount = 4;  // the most that every OpenGL ES 3.0 driver offers
-
 struct BillboardVertex {
     Vec3 position;
     Vec2 uv;
@@ -70,21 +68,14 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
         return;
     }
 
-    const bool multisample = options.quality.antiAliasing == AntiAliasing::Multisample;
     const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
-    const Gl::RenderTarget& opaques =
-        multisample ? cache.Target("CameraSamples", {.size = size, .hasDepth = true, .samples = MultisampleCount})
-                    : picture;
-    PaintOpaques(frame, meshes, options.quality.shadowResolution, opaques);
-    if (multisample) {
-        opaques.CopyTo(picture);
-    }
+    PaintOpaques(frame, meshes, options.quality.shadowResolution, picture);
 
     std::vector<const RenderPass*> passes;
     for (const auto& feature : options.pipeline) {
         feature->AddRenderPasses(frame, passes);
     }
-    PassRunner runner(cache, {*frame.view, meshes, picture, opaques, options.globals});
+    PassRunner runner(cache, {*frame.view, meshes, picture, options.globals});
     runner.Run(passes, RenderPassEvent::BeforeRenderingTransparents);
     picture.Bind();
     PaintBillboards(frame);

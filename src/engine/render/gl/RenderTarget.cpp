@@ -8,36 +8,16 @@
 #include <stdexcept>
 
 namespace Engine::Gl {
-namespace {
-
-Name AttachMultisampled(GLenum attachment, GLenum storage, const RenderTarget::Description& description) {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    glBindRenderbuffer(GL_RENDERBUFFER, id);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, description.samples, storage, description.size.x,
-                                     description.size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, id);
-    return {id, [](GLuint value) { glDeleteRenderbuffers(1, &value); }};
-}
-
-}  // namespace
 
 RenderTarget::RenderTarget(const Description& description) : size(description.size) {
     GLuint id = 0;
     glGenFramebuffers(1, &id);
     framebuffer = Name(id, [](GLuint value) { glDeleteFramebuffers(1, &value); });
     Bind();
-    if (description.samples > 1) {
-        multisampledBuffers.push_back(AttachMultisampled(GL_COLOR_ATTACHMENT0, GL_RGBA8, description));
-        if (description.hasDepth) {
-            multisampledBuffers.push_back(AttachMultisampled(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, description));
-        }
-    } else {
-        color.emplace(size);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
-        if (description.hasDepth) {
-            depth.emplace(size, TextureFormat::Depth, Filter::Nearest);
-        }
+    color.emplace(size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Id(), 0);
+    if (description.hasDepth) {
+        depth.emplace(size, TextureFormat::Depth, Filter::Nearest);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw into this kind of texture");
@@ -58,18 +38,10 @@ void RenderTarget::BindWithDepthOf(const RenderTarget& other) const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& destination) const {
-    Copy(destination, GL_COLOR_BUFFER_BIT);
-}
-
-void RenderTarget::CopyDepthTo(const RenderTarget& destination) const {
-    Copy(destination, GL_DEPTH_BUFFER_BIT);
-}
-
-void RenderTarget::Copy(const RenderTarget& destination, unsigned buffers) const {
     State{}.Apply();
     destination.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, destination.size.x, destination.size.y, buffers,
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, destination.size.x, destination.size.y, GL_COLOR_BUFFER_BIT,
                       size == destination.size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, destination.framebuffer.Get());
 }

@@ -3,7 +3,6 @@
 #include "engine/render/gl/Texture.h"
 
 #include <optional>
-#include <vector>
 
 namespace Engine::Gl {
 
@@ -13,7 +12,6 @@ public:
     struct Description {
         glm::ivec2 size{1};
         bool hasDepth = false;
-        int samples = 1;  // with more, the target has no textures: copy it to one that has
 
         bool operator==(const Description&) const = default;
     };
@@ -28,7 +26,6 @@ public:
     void BindWithDepthOf(const RenderTarget& other) const;
     /// Copies this target's colour over the whole of `destination`, and leaves that bound. Changes the `State`.
     void CopyTo(const RenderTarget& destination) const;
-    void CopyDepthTo(const RenderTarget& destination) const;
 
     glm::ivec2 Size() const { return size; }
     const Texture& Color() const { return color.value(); }
@@ -36,10 +33,7 @@ public:
 private:
     explicit RenderTarget(glm::ivec2 size) : size(size) {}
 
-    void Copy(const RenderTarget& destination, unsigned buffers) const;
-
     glm::ivec2 size;
-    std::vector<Name> multisampledBuffers;
     std::optional<Texture> color;
     std::optional<Texture> depth;
     Name framebuffer;
