@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::Gl {
