@@ -62,6 +62,11 @@ std::optional<std::string> LevelSystemConfigSrc::FindFault() const {
     if (lowerBorderCycleLevel < 0 || lowerBorderCycleLevel >= LevelsCount()) {
         return fmt::format("a list of {} levels cannot repeat from position {}", LevelsCount(), lowerBorderCycleLevel);
     }
+    // Such a level opens on its end.
+    const auto untimed = std::ranges::find_if(levelCycle, [](const LevelAsset& asset) { return asset.time <= 0; });
+    if (untimed != levelCycle.end()) {
+        return fmt::format("the level at position {} has {} s to play", untimed - levelCycle.begin(), untimed->time);
+    }
     // Every player ends up in the repeating part, so that is where a level has to load.
     const auto loads = [this](const LevelAsset& asset) { return LoadLevelConfig(asset) != nullptr; };
     if (std::none_of(levelCycle.begin() + lowerBorderCycleLevel, levelCycle.end(), loads)) {

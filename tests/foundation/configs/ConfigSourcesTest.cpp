@@ -1,3 +1,4 @@
+#include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
 #include "level/data/LevelConfig.h"
@@ -66,6 +67,27 @@ TEST(LevelSystemConfigSrc, AListThatCouldLeaveAPlayerWithoutALevelIsFaulty) {
     EXPECT_TRUE(LevelList({0, 1}, -1).FindFault());
     EXPECT_TRUE(LevelList({0, NoSuchLevel}, 1).FindFault());
     EXPECT_TRUE(LevelList({0}, 0, "../assets/Data/Levels").FindFault());
+    for (const int time : {0, -1}) {
+        LevelSystemConfigSrc untimed = LevelList({0, 1, 2}, 1);
+        untimed.levelCycle[1].time = time;
+        EXPECT_TRUE(untimed.FindFault()) << time;
+    }
+}
+
+TEST(AdsConfigSrc, InterstitialsNeedAPauseBetweenThemAndBeforeAnIdleOne) {
+    const struct {
+        bool enabled;
+        int interval, inactivityInterval;
+        bool faulty;
+    } cases[] = {{true, 180, 180, false}, {true, 0, 180, true}, {true, 180, -1, true},
+                 {true, -1, 0, true},     {false, 0, 0, false}, {false, 1, 1, false}};
+    for (const auto& [enabled, interval, inactivityInterval, faulty] : cases) {
+        AdsConfigSrc rules;
+        rules.interstitialsEnabled = enabled;
+        rules.interstitialInterval = interval;
+        rules.interstitialInactivityInterval = inactivityInterval;
+        EXPECT_EQ(rules.FindFault().has_value(), faulty) << enabled << " " << interval << " " << inactivityInterval;
+    }
 }
 
 TEST(MinimumClientVersion, ComparesTheDottedNumbers) {

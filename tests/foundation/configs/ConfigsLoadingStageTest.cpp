@@ -10,6 +10,7 @@
 #include "tests/support/TestBackend.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace Quarn::Pellando {
 namespace {
@@ -79,6 +80,31 @@ TEST_F(ConfigsLoadingStageTest, KeepsTheStoredSourcesAfterAnUnreadableAnswerOrTh
     RunStage();
     EXPECT_EQ(server.Received().size(), 1u + 3u);
     EXPECT_EQ(Pull<AdsConfigSrc>(), shippedAds);
+}
+
+TEST_F(ConfigsLoadingStageTest, RefusesLevelsWithoutTimeAndAdsWithoutPause) {
+    const auto shippedLevels = Pull<LevelSystemConfigSrc>();
+    const auto shippedAds = Pull<AdsConfigSrc>();
+    auto untimed = Engine::Json::parse(Engine::ToJsonText(*shippedLevels));
+    for (Engine::Json& level : untimed["levelCycle"]) {
+        level["time"] = -static_cast<int>(level["index"]);  // 0 for the first
+    }
+    const Engine::Json answer = {
+        {{"id", "untimed"}, {"key", "LevelSystemConfigSrc"}, {"value", untimed}},
+        {{"id", "back to back"},
+         {"key", "AdsConfigSrc"},
+         {"value",
+          {{"interstitialsEnabled", true}, {"interstitialInterval", 0}, {"interstitialInactivityInterval", 60}}}},
+        {{"id", "when idle at once"},
+         {"key", "AdsConfigSrc"},
+         {"value",
+          {{"interstitialsEnabled", true}, {"interstitialInterval", 60}, {"interstitialInactivityInterval", -1}}}},
+    };
+    server.WillAnswer({answer.dump()});
+    RunStage();
+    EXPECT_EQ(Pull<LevelSystemConfigSrc>(), shippedLevels);
+    EXPECT_EQ(Pull<AdsConfigSrc>(), shippedAds);
+    EXPECT_EQ(log.Warnings().size(), 3u);
 }
 
 }  // namespace
