@@ -102,6 +102,20 @@ TEST_F(LocationJourney, SixtyStarsBuildAllFiveLocationsAndEveryChestPays) {
     EXPECT_TRUE(HasWindow("ContentFinishWindow"));
 }
 
+TEST_F(LocationJourney, ALocationPastTheLastAndItemsThatItLacksAreSetRightWithAWarningEach) {
+    Start({.stars = 10, .location = 9, .builtItems = {-1, 0, 99}});
+    BuildOne();
+    EXPECT_EQ(Stored("/LocationProgressData/currentLocation/value"), 4);
+    ASSERT_EQ(Built().size(), 2u);
+    EXPECT_EQ(Built()[0], 0);
+    const auto warnings = game->Warnings();
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& warning) {
+                                        return warning.starts_with("The progress section LocationProgressData");
+                                    }),
+              2);
+}
+
 TEST_F(LocationJourney, TheBadgeCountsTheTasksThatTheStarsPayFor) {
     // Left in the hotel: two tasks for one star and one for two.
     Start({.location = 1, .builtItems = {0, 99}});

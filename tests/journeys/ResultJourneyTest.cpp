@@ -3,6 +3,7 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
+#include "profile/progress/LevelProgressData.h"
 #include "tests/support/Journey.h"
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,20 @@ TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
         Tap("LevelCompleteWindow.Continue");
     }
     EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(ResultJourneyTest, ALevelBeyondTheHighestIsWonAtTheHighest) {
+    Start({.level = std::numeric_limits<int>::max()});
+    StartLevel();
+    WinLevel();
+    EXPECT_EQ(Level(), LevelProgressData::MaxLevel);
+    EXPECT_EQ(Stored("/LevelProgressData/visualLevel/value"), LevelProgressData::MaxLevel);
+    const auto warnings = game->Warnings();
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& warning) {
+                                        return warning.starts_with("The progress section LevelProgressData");
+                                    }),
+              2);
 }
 
 TEST_F(ResultJourneyTest, OnlyTheShownCoinsWaitForTheFlyInOfThreeWins) {

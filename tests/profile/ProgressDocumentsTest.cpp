@@ -1,4 +1,6 @@
 #include "engine/core/JsonMapping.h"
+#include "engine/scene/Resources.h"
+#include "profile/commit/ProfileProgressBinder.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/progress/LevelProgressData.h"
@@ -29,6 +31,50 @@ TEST(ProgressDocuments, OnlyWhatIsThereCanBeSpent) {
     EXPECT_TRUE(coins.TrySubtractValue(CurrencyType::Soft, 100));
     EXPECT_EQ(*coins.ToJson(),
               Json::parse(R"({"Type": "CurrencyProgressData", "currencies": {"Soft": {"value": 0}}})"));
+}
+
+TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const struct {
+        const char *section, *key, *pointer;
+        int stored, kept;
+    } cases[] = {
+        {"CurrencyProgressData", "Soft", "/currencies/Soft/value", -5, 0},
+        {"CurrencyProgressData", "Hard", "/currencies/Hard/value", Max, Max},
+        {"ResourcesProgressData", "Life", "/resources/Life/value", 7, 7},  // above the maximum, as after a reward
+        {"ResourcesProgressData", "Star", "/resources/Star/value", -3, 0},
+        {"ResourcesProgressData", "ExtraEnergy", "/resources/ExtraEnergy/value", Min, 0},
+        {"GameHelpersProgressData", "Freeze", "/gameHelpers/Freeze/value", -1, 0},
+        {"GameHelpersProgressData", "Hint", "/gameHelpers/Hint/value", 0, 0},
+        {"LevelProgressData", "currentLevel", "/currentLevel/value", Max, LevelProgressData::MaxLevel},
+        {"LevelProgressData", "visualLevel", "/visualLevel/value", -1, 0},
+        {"LevelProgressData", "lastLevelCount", "/lastLevelCount/value", 0, 1},
+        {"LevelProgressData", "victoryStreak", "/victoryStreak", Min, 0},
+        {"LocationProgressData", "currentLocation", "/currentLocation/value", 5, 4},
+    };
+    Testing::TestEngine engine;
+    Json stored = Engine::Resources::Current().LoadJson("Data/Profile/start_progress");
+    for (const auto& [section, key, pointer, value, kept] : cases) {
+        stored[section][Json::json_pointer(pointer)] = value;
+    }
+    auto progress = Engine::FromJsonText<Velto::Backend::ProfileProgress>(stored.dump());
+    ProfileProgressBinder::BindProgress(progress);
+
+    const auto warnings = engine.log.Warnings();
+    for (const auto& [section, key, pointer, value, kept] : cases) {
+        EXPECT_EQ(progress.Find(section)->at(Json::json_pointer(pointer)), kept) << section << pointer;
+        const auto warned = std::ranges::count_if(warnings, [&](const std::string& warning) {
+            return warning.find(fmt::format("{} holds {} ", section, key)) != std::string::npos;
+        });
+        EXPECT_EQ(warned, value == kept ? 0 : 1) << section << pointer;
+    }
+    EXPECT_EQ(warnings.size(), 9u);
+
+    auto& level = engine.Scope().Resolve<LevelProgressData>();
+    level.IncreaseLevel();
+    EXPECT_EQ(level.currentLevel, LevelProgressData::MaxLevel);
+    EXPECT_EQ(level.visualLevel, 1);
 }
 
 struct StoredProfileTest : testing::Test, Testing::TestEngine {

@@ -1,5 +1,6 @@
 #include "meta/locations/Location.h"
 
+#include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Template.h"
 #include "foundation/signals/LocationSignals.h"
@@ -39,7 +40,14 @@ void Location::Initialize(LocationType type) {
 }
 
 void Location::Load() {
-    for (const int id : locationProgressData->builtItemsIndexes) {
+    std::vector<int>& built = locationProgressData->builtItemsIndexes;
+    // Such an id can only be damage; it goes with the document's next commit.
+    if (const auto strays = std::erase_if(built, [this](int id) { return !GetItem(id); }); strays > 0) {
+        Engine::Log::Warning("The progress section LocationProgressData holds {} builtItemsIndexes that {} does not "
+                             "have, and drops them",
+                             strays, Engine::EnumName(locationProgressData->CurrentLocationType()));
+    }
+    for (const int id : built) {
         if (ILocationItem* item = GetItem(id); item && !item->Built()) {
             item->Show();
         }

@@ -34,13 +34,16 @@ void ProfileProgressBinder::FillMissingSections(ProfileProgress& progress, const
     }
 }
 
-void ProfileProgressBinder::BindProgress(const ProfileProgress& progress) {
+void ProfileProgressBinder::BindProgress(ProfileProgress& progress) {
     ForEachProgressDocument([&]<class Document> {
         constexpr std::string_view Type = Engine::ShortTypeName<Document>();
         auto document = std::static_pointer_cast<Document>(TryRead(progress, Type));
         if (!document) {
             Engine::Log::Warning("The start progress has no readable section {}", Type);
             document = std::make_shared<Document>();
+        } else if (document->BringIntoRange()) {
+            // The map is what is stored and uploaded: it takes the values as they now are.
+            progress.Set(Type, document->ToJson());
         }
         Engine::Scenes::Current().Project().Scope().BindInstance(std::move(document));
     });

@@ -17,8 +17,8 @@ struct ProfileProgressBinder {
                                     const Velto::Backend::ProfileProgress& startProgress);
 
     /// Binds every class of progress document in the project scope, once a run. One whose section cannot be
-    /// read starts empty.
-    static void BindProgress(const Velto::Backend::ProfileProgress& progress);
+    /// read starts empty; values out of range are brought into it, in the map too.
+    static void BindProgress(Velto::Backend::ProfileProgress& progress);
 };
 
 }  // namespace Quarn::Pellando

@@ -3,6 +3,9 @@
 #include "foundation/common/values/ObservableProperty.h"
 #include "profile/local/LocalDocument.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Quarn::Pellando {
 
 /// What the analytics reporters count on the device.
@@ -11,7 +14,7 @@ public:
     void OnGenerate() override { levelNumber.SetValue(0); }
 
     void IncreaseLevelNumber() {
-        levelNumber.SetValue(levelNumber.Value() + 1);
+        levelNumber.SetValue(std::min(levelNumber.Value(), std::numeric_limits<int>::max() - 1) + 1);
         Save();
     }
 

@@ -3,6 +3,9 @@
 #include "profile/counters/ValueInterfaces.h"
 #include "profile/local/LocalDocument.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Quarn::Pellando {
 
 /// How far along the map the player has been shown to be.
@@ -11,7 +14,7 @@ public:
     void OnGenerate() override { currentLevel.SetValue(0); }
 
     void IncreaseLevel() {
-        currentLevel.SetValue(currentLevel.Value() + 1);
+        currentLevel.SetValue(std::min(currentLevel.Value(), std::numeric_limits<int>::max() - 1) + 1);
         Save();
     }
 

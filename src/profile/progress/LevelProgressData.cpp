@@ -9,16 +9,32 @@ namespace {
 constexpr std::array<std::string_view, 2> StreakKeys = {"victoryStreak", "VictoryStreak"};
 constexpr std::array<std::string_view, 2> LockKeys = {"victoryStreakLocked", "StreakVictoryLocked"};
 
+int Raised(int level) {
+    return std::min(level, LevelProgressData::MaxLevel - 1) + 1;
+}
+
 }  // namespace
 
 void LevelProgressData::IncreaseLevel() {
-    currentLevel.SetValue(currentLevel.Value() + 1);
-    visualLevel.SetValue(visualLevel.Value() + 1);
+    currentLevel.SetValue(Raised(currentLevel));
+    visualLevel.SetValue(Raised(visualLevel));
 }
 
 void LevelProgressData::SetLevel(int value) {
     currentLevel.SetValue(value);
     visualLevel.SetValue(value);
+}
+
+bool LevelProgressData::BringIntoRange() {
+    // Not short-circuited: each value out of range is warned of.
+    const bool wasOut[] = {
+        KeepWithin("currentLevel", currentLevel, 0, MaxLevel),
+        KeepWithin("visualLevel", visualLevel, 0, MaxLevel),
+        // When the list grows, the check at start-up may set the level back to this count.
+        KeepWithin("lastLevelCount", lastLevelCount, 1, MaxLevel),
+        KeepWithin("victoryStreak", victoryStreak, 0, MaxLevel),
+    };
+    return std::ranges::count(wasOut, true) > 0;
 }
 
 void LevelProgressData::ReadJson(const Engine::JsonReader& in) {

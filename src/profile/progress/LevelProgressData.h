@@ -11,8 +11,14 @@ public:
     /// The streak's bonus, and every picture of it, grow for this many wins.
     static constexpr int StreakSteps = 3;
 
+    /// The highest level, counted from 0. No one plays this far, and it leaves room for every sum with a level,
+    /// the shown number among them. The level stays here once reached.
+    static constexpr int MaxLevel = 999'999;
+
     void IncreaseLevel();
     void SetLevel(int value);
+
+    bool BringIntoRange() override;
 
     bool HasActiveStreak() const { return victoryStreak > 0 && !streakVictoryLocked; }
     int StreakStep() const { return std::clamp(victoryStreak, 0, StreakSteps); }

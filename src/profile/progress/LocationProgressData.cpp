@@ -9,6 +9,11 @@ constexpr std::string_view RewardsTakenKey = "rewardsTaken";
 
 }  // namespace
 
+bool LocationProgressData::BringIntoRange() {
+    return KeepWithin("currentLocation", currentLocation, static_cast<int>(LocationType::Castle),
+                      static_cast<int>(LocationType::Courtyard));
+}
+
 void LocationProgressData::ReadJson(const Engine::JsonReader& in) {
     Engine::ReadFields(in, *this);
     if (const auto taken = in.Find(RewardsTakenKey)) {

@@ -20,6 +20,9 @@ public:
         rewardsTaken = false;
     }
 
+    /// The built items are left to the location, which alone knows which it holds.
+    bool BringIntoRange() override;
+
     void ReadJson(const Engine::JsonReader& in);
     void WriteJson(const Engine::JsonWriter& out) const;
 

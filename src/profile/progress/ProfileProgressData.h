@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/client/profile/ProfileProgress.h"
+#include "foundation/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 
@@ -17,6 +18,15 @@ public:
 
     /// The name of the document's class.
     std::string_view Type() const override;
+
+    /// Brings each value that lies outside its range into it, with a warning for each; true when one was out.
+    /// Whatever a document reads, from the device or from the backend, passes through this before the game uses it.
+    virtual bool BringIntoRange() { return false; }
+
+protected:
+    /// Moves the value under `key` into [min, max], with a warning that names the document and the key.
+    bool KeepWithin(std::string_view key, int& value, int min, int max) const;
+    bool KeepWithin(std::string_view key, Velto::Common::ObservablePropertyInt& value, int min, int max) const;
 };
 
 }  // namespace Quarn::Pellando
