@@ -185,8 +185,30 @@ TEST_F(ShopJourneyTest, AKillAtAnyStepAfterThePaymentGrantsThePurchaseExactlyOnc
         EXPECT_EQ(Coins(), 4000);
         EXPECT_EQ(Hints(), 6);
         EXPECT_FALSE(IsAnythingPending());
-        EXPECT_FALSE(Purchases().contains("unconfirmedGrants"));
+        EXPECT_EQ(Purchases()["grantedTransactions"].size(), 1u);
     }
+}
+
+TEST_F(ShopJourneyTest, ATransactionThatTheStoreDeliversAgainAfterItWasConsumedIsNotGrantedAgain) {
+    Start({.level = 3});
+    OpenBank();
+    game->SetNetwork(false);
+    Pay("pack1_99");
+    const std::string stillPending = Engine::Files::Read(StoreFile());
+    game.reset();
+
+    Relaunch();
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_FALSE(IsAnythingPending());
+
+    // The store loses its record of the confirmation, and the backend knows the transaction as consumed.
+    game.reset();
+    Engine::Files::Replace(StoreFile(), stillPending);
+    Relaunch();
+    Await([&] { return !IsAnythingPending(); }, "the store to have the confirmation again");
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(Purchases()["grantedTransactions"].size(), 1u);
 }
 
 TEST_F(ShopJourneyTest, AnUnknownProductStaysPendingAndAnUnlistedOneOffTheShelf) {

@@ -4,6 +4,7 @@
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/progress/LevelProgressData.h"
+#include "profile/progress/PurchaseProgressData.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,28 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
     level.IncreaseLevel();
     EXPECT_EQ(level.currentLevel, LevelProgressData::MaxLevel);
     EXPECT_EQ(level.visualLevel, 1);
+}
+
+TEST(ProgressDocuments, APurchaseDocumentRemembersTheLatestGrantsAndThoseOfEarlierVersions) {
+    PurchaseProgressData purchases;
+    EXPECT_FALSE(purchases.ToJson()->contains("grantedTransactions"));
+    for (std::size_t grant = 0; grant <= PurchaseProgressData::GrantsKept; ++grant) {
+        purchases.NoteGrant(fmt::format("t{}", grant));
+    }
+    purchases.NoteGrant("t1");  // a second note changes nothing
+    const auto stored = Engine::FromJsonText<PurchaseProgressData>(Engine::ToJsonText(purchases));
+    EXPECT_FALSE(stored.WasGranted("t0"));
+    EXPECT_TRUE(stored.WasGranted("t1"));
+    EXPECT_TRUE(stored.WasGranted(fmt::format("t{}", PurchaseProgressData::GrantsKept)));
+    EXPECT_EQ((*stored.ToJson())["grantedTransactions"].size(), PurchaseProgressData::GrantsKept);
+
+    // Written by a version that forgot a grant once the store had its confirmation.
+    const auto earlier = Engine::FromJsonText<PurchaseProgressData>(
+        R"({"grantedTransactions": ["a"], "unconfirmedGrants": {"pack_1.99": "b", "pack_2.99": "a"}})");
+    EXPECT_TRUE(earlier.WasGranted("a"));
+    EXPECT_TRUE(earlier.WasGranted("b"));
+    EXPECT_FALSE(earlier.ToJson()->contains("unconfirmedGrants"));
+    EXPECT_EQ((*earlier.ToJson())["grantedTransactions"].size(), 2u);
 }
 
 struct StoredProfileTest : testing::Test, Testing::TestEngine {

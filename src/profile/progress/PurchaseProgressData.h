@@ -3,6 +3,8 @@
 #include "profile/progress/OfferData.h"
 #include "profile/progress/ProfileProgressData.h"
 
+#include <algorithm>
+
 namespace Quarn::Pellando {
 
 /// How often a pack of the bank was bought.
@@ -49,18 +51,21 @@ public:
         return offers[productId] = OfferData::GenerateOfferData(duration, period);
     }
 
-    // A purchase whose goods were granted, until the store has confirmed it. The store holds at most one of a product.
-    void NoteGrant(const std::string& productId, const std::string& transactionId) {
-        unconfirmedGrants[productId] = transactionId;
+    /// Whether the goods of the transaction were handed out. The store may deliver a transaction again long after it
+    /// was granted and consumed, and the backend still accepts it then, so only this record stops a second grant.
+    bool WasGranted(const std::string& transactionId) const {
+        return std::ranges::find(grantedTransactions, transactionId) != grantedTransactions.end();
     }
-    bool WasGranted(const std::string& productId, const std::string& transactionId) const {
-        return unconfirmedGrants.contains(productId) && unconfirmedGrants.at(productId) == transactionId;
-    }
-    void ForgetGrant(const std::string& productId) { unconfirmedGrants.erase(productId); }
+    /// Stored with the goods, in the same commit. Beyond `GrantsKept`, the oldest is forgotten.
+    void NoteGrant(const std::string& transactionId);
 
-    /// The key of the unconfirmed grants is stored only while there are any.
+    /// The granted transactions are stored only once there are any; earlier versions kept them by product.
     void ReadJson(const Engine::JsonReader& in);
     void WriteJson(const Engine::JsonWriter& out) const;
+
+    /// A store redelivers only what it was never told of, or what its own records lost: a few at a time, and
+    /// recent ones. The record goes with every progress upload, so it stays small.
+    static constexpr std::size_t GrantsKept = 50;
 
     // Stored profiles spell the key this way.
     static constexpr Engine::JsonKey JsonKeys[] = {{"lastPurchaseTime", "LastPuchaseTime"}};
@@ -70,7 +75,7 @@ private:
     std::map<std::string, OfferData> offers;
     std::map<std::string, PackData> purchasedPacks;
     bool noAds = false;
-    std::map<std::string, std::string> unconfirmedGrants;
+    std::vector<std::string> grantedTransactions;  // the latest last
 
     ENGINE_FIELDS(PurchaseProgressData, (), lastPurchaseTime, offers, purchasedPacks, noAds);
 };

@@ -18,8 +18,10 @@ void DorvIapModel::Initialize() {
 
 void DorvIapModel::ApplyPurchase(const Velto::Purchasing::PurchaseData& purchaseData,
                                  std::function<void(bool)> onComplete) {
-    if (purchaseProgressData->WasGranted(purchaseData.productId, purchaseData.transactionId)) {
-        onComplete(true);  // the game ended between the grant and the store's confirmation
+    // Granted already: the game ended before the store had the confirmation, or the store delivers a finished
+    // transaction again. Answered as applied, so that the store is told and the backend consumes it once more.
+    if (purchaseProgressData->WasGranted(purchaseData.transactionId)) {
+        onComplete(true);
     } else {
         signalBus->Fire(ApplyPurchaseSignal{purchaseData, std::move(onComplete)});
     }

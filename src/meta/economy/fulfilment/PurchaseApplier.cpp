@@ -1,6 +1,6 @@
 #include "meta/economy/fulfilment/PurchaseApplier.h"
 
-#include "backend/purchasing/IIapSystem.h"
+#include "backend/purchasing/PurchaseData.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
@@ -11,9 +11,6 @@
 #include "profile/progress/PurchaseProgressData.h"
 
 namespace Quarn::Pellando {
-
-using Velto::Purchasing::IapSystemState;
-using Velto::Purchasing::PurchaseData;
 
 ENGINE_COMPONENT(PurchaseApplier);
 
@@ -28,13 +25,6 @@ constexpr std::string_view OfferKey = "offer";
 
 void PurchaseApplier::OnEnable() {
     KeepWhileEnabled(signalBus->Subscribe<ApplyPurchaseSignal>(this, &PurchaseApplier::OnApplyPurchase));
-    KeepWhileEnabled(iapSystem->OnStateChanged.Subscribe([this](const PurchaseData& purchase, IapSystemState state) {
-        // Consuming starts only once the store has the confirmation.
-        if (state == IapSystemState::ConsumeStarted) {
-            purchaseProgressData->ForgetGrant(purchase.productId);
-            dataSaver->CommitChanges(*purchaseProgressData);
-        }
-    }));
 }
 
 void PurchaseApplier::OnApplyPurchase(const ApplyPurchaseSignal& request) {
@@ -104,7 +94,7 @@ void PurchaseApplier::AddSoftCurrency(int count, const std::string& productId, s
 
 void PurchaseApplier::OnCompletePurchasing(const ApplyPurchaseSignal& request) {
     purchaseProgressData->UpdateLastPurchaseTime();
-    purchaseProgressData->NoteGrant(request.purchaseData.productId, request.purchaseData.transactionId);
+    purchaseProgressData->NoteGrant(request.purchaseData.transactionId);
     dataSaver->CommitChanges(*gameHelpersProgressData, *currencyProgressData, *purchaseProgressData);
     if (request.onComplete) {
         request.onComplete(true);

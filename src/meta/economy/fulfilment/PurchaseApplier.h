@@ -8,10 +8,6 @@ namespace Engine {
 class SignalBus;
 }
 
-namespace Velto::Purchasing {
-class IIapSystem;
-}
-
 namespace Quarn::Pellando {
 
 class CurrencyProgressData;
@@ -26,8 +22,8 @@ struct ItemList;
 struct Offer;
 struct Pack;
 
-/// Hands out what a verified purchase holds. The goods and the transaction's id are stored in one commit, and the id
-/// is kept until the store has the confirmation, so that no crash can grant a purchase twice or not at all.
+/// Hands out what a verified purchase holds. The goods and the transaction's id are stored in one commit, so that
+/// neither a crash nor a transaction that comes back can grant a purchase twice or not at all.
 class PurchaseApplier : public Engine::Component {
     void OnEnable() override;
     void OnApplyPurchase(const ApplyPurchaseSignal& request);
@@ -39,7 +35,6 @@ class PurchaseApplier : public Engine::Component {
     void OnCompletePurchasing(const ApplyPurchaseSignal& request);
 
     Engine::Injected<Engine::SignalBus> signalBus;
-    Engine::Injected<Velto::Purchasing::IIapSystem> iapSystem;
     Engine::Injected<EconomyFiles> economyFiles;
     Engine::Injected<CurrencyProgressData> currencyProgressData;
     Engine::Injected<GameHelpersProgressData> gameHelpersProgressData;
