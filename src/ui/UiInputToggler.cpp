@@ -9,4 +9,8 @@ void UiInputToggler::SetEnabled(bool isEnabled) {
     eventSystemHolder->EventSystem().SetEnabled(isEnabled);
 }
 
+bool UiInputToggler::IsEnabled() const {
+    return eventSystemHolder->EventSystem().IsEnabled();
+}
+
 }  // namespace Quarn::Pellando

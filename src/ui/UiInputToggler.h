@@ -14,6 +14,7 @@ public:
     void Enable() { SetEnabled(true); }
     void Disable() { SetEnabled(false); }
     void SetEnabled(bool isEnabled);
+    bool IsEnabled() const;
 
 private:
     Engine::Injected<Velto::Common::EventSystemHolder> eventSystemHolder;

@@ -88,6 +88,32 @@ TEST_F(LevelShopJourneyTest, APurchaseThatEndsAfterPlayWentOnHoldsTheLevelUntilI
     EXPECT_EQ(Coins(), 1599);
 }
 
+TEST_F(LevelShopJourneyTest, APurchaseThatEndsWhileTheStreakBonusHoldsTheTapsShowsItsNoticeWhenItCanBeClosed) {
+    Start({.level = 8, .streak = 1});
+    OpenBank();
+    game->SetNetwork(false);
+    Pay("pack1_99");
+    game->Wait(10);
+    Tap("PurchaseInProgressWindow.Close");
+    Tap("BankWindow.Close");
+    OpenBriefing();
+    Tap("BriefingWindow.Play");
+    AwaitState("StreakVictoryGettingBonusState");
+
+    game->SetNetwork(true);
+    Await([&] { return Coins() == 2000; }, "the purchase to go through");
+    EXPECT_EQ(GameState(), "StreakVictoryGettingBonusState");
+    EXPECT_FALSE(HasWindow("PurchaseSuccessWindow"));
+
+    AwaitState("GamePlayingState");
+    AwaitWindow("PurchaseSuccessWindow");
+    Picture("purchase_success_in_level");
+    EXPECT_TRUE(IsPaused());
+    Tap("Ok");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_TRUE(CanTap("PauseGame"));
+}
+
 TEST_F(LevelShopJourneyTest, TheRetryOfALostLevelCanTakeLivesAndAPreboosterBoughtOnTheWay) {
     Start({.level = 8, .lives = 1, .helpers = 0});
     RunOutOfTime();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
+#include "ui/UiInputToggler.h"
 #include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/PurchaseNotices.h"
 
@@ -26,14 +27,14 @@ void IapSystemStateObserver::OnStateChanged(const Velto::Purchasing::PurchaseDat
             break;
         case IapSystemState::ConsumeSucceeded:
             CloseProgressNotice();
-            windowShower->Show<PurchaseSuccessWindow>(WindowLayer::Foreground);
+            ShowOutcome<PurchaseSuccessWindow>();
             break;
         case IapSystemState::PurchaseFailed:
         case IapSystemState::VerifyFailed:
         case IapSystemState::ApplyFailed:
         case IapSystemState::ConsumeFailed:
             CloseProgressNotice();
-            windowShower->Show<PurchaseErrorWindow>(WindowLayer::Foreground);
+            ShowOutcome<PurchaseErrorWindow>();
             break;
         case IapSystemState::PurchaseSucceeded:
         case IapSystemState::VerifyStarted:
@@ -49,6 +50,27 @@ void IapSystemStateObserver::CloseProgressNotice() {
         signalBus->Fire<OfferDataChangeSignal>();
     }
     windowShower->Close<PurchaseInProgressWindow>();
+}
+
+template <class Notice>
+void IapSystemStateObserver::ShowOutcome() {
+    // A purchase can end while the interface takes no taps, as during the streak's bonus. A notice opened then could
+    // not be closed, and as it holds a running level, the bonus that would give the taps back would never end.
+    if (heldOutcomes.empty() && uiInputToggler->IsEnabled()) {
+        windowShower->Show<Notice>(WindowLayer::Foreground);
+        return;
+    }
+    heldOutcomes.emplace_back([this] { windowShower->Show<Notice>(WindowLayer::Foreground); });
+    if (!holding.IsRunning()) {
+        holding = Engine::Run(ShowOutcomesOnceTheInterfaceListens());
+    }
+}
+
+Engine::Routine IapSystemStateObserver::ShowOutcomesOnceTheInterfaceListens() {
+    co_await Engine::Until([this] { return uiInputToggler->IsEnabled(); });
+    for (const auto& show : std::exchange(heldOutcomes, {})) {
+        show();
+    }
 }
 
 }  // namespace Quarn::Pellando

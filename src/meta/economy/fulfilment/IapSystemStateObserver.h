@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/purchasing/IIapSystem.h"
+#include "engine/core/Routine.h"
 #include "engine/inject/Injected.h"
 
 namespace Engine {
@@ -13,6 +14,8 @@ class WindowShower;
 
 namespace Quarn::Pellando {
 
+class UiInputToggler;
+
 /// Tells the player how a purchase is going: a progress notice, then one of success or of failure.
 class IapSystemStateObserver {
 public:
@@ -21,11 +24,17 @@ public:
 private:
     void OnStateChanged(const Velto::Purchasing::PurchaseData& purchaseData, Velto::Purchasing::IapSystemState state);
     void CloseProgressNotice();
+    template <class Notice>
+    void ShowOutcome();
+    Engine::Routine ShowOutcomesOnceTheInterfaceListens();
 
     Engine::Injected<Velto::Purchasing::IIapSystem> iapSystem;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<UiInputToggler> uiInputToggler;
     int startedPurchases = 0;  // that have not ended, whether or not the player has closed their notice
+    std::vector<std::function<void()>> heldOutcomes;  // in the order they came
+    Engine::RunningRoutine holding;
     Engine::Subscription states;
 };
 
