@@ -185,9 +185,13 @@ TEST_F(LevelJourneyTest, LeavingWarnsOfTheStreakThenCostsItAndALife) {
     EXPECT_FALSE(HasWindow("CoreGameHUD"));
     EXPECT_EQ(UnitCount(), 0);
     EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Streak(), 0) << "the streak goes with the life that the leave cost";
     EXPECT_EQ(Coins(), 500);
+
+    Relaunch();
     OpenBriefing();
     EXPECT_TRUE(Shows("0/3"));
+    EXPECT_EQ(Lives(), 4);
 }
 
 // The game itself asks through the leave window; these two stand ready for any other caller.

@@ -31,8 +31,10 @@ void StreakVictorySaver::OnLevelSaveResult(const LevelSaveResultSignal& result) 
 }
 
 void StreakVictorySaver::OnGoToMeta(const GoToMetaSignal& signal) {
+    // Stored at once: the leave has already committed the life it cost, and a streak kept only in memory
+    // would come back at the next start.
     if (signal.onPlaying) {
-        levelProgressData->victoryStreak = 0;  // stored with the document's next commit
+        Commit(0);
     }
 }
 
