@@ -59,13 +59,35 @@ TEST_F(ConfigsLoadingStageTest, AdoptsWhatIsUsableAndReportsItWithTheNextRequest
     EXPECT_EQ(Pull<AdsConfigSrc>()->interstitialInterval, 7);
     EXPECT_EQ(Pull<LevelSystemConfigSrc>(), shippedLevels);
     EXPECT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(LastRequest().deviceData.abTestGroup, "");
+    EXPECT_EQ(LastRequest().deviceData.abTestGroup, std::nullopt);
 
     abTest.Set(AbTestData{"test", "B", true});
     RunStage();
     EXPECT_EQ(LastRequest().availableConfigs,
               (AvailableConfigs{{"same", "first"}, {"LevelSystemConfigSrc_1", "default"}}));
     EXPECT_EQ(LastRequest().deviceData.abTestGroup, "B");
+}
+
+TEST_F(ConfigsLoadingStageTest, NamesTheTestGroupOnlyWhileItsTestIsActive) {
+    const struct {
+        std::optional<AbTestData> stored;
+        nlohmann::json abTestFields;
+    } cases[] = {
+        {std::nullopt, nlohmann::json::object()},
+        {AbTestData{"test", "B", false}, nlohmann::json::object()},
+        {AbTestData{"test", "B", true}, {{"abTestId", "test"}, {"abTestGroup", "B"}}},
+    };
+    for (const auto& [stored, abTestFields] : cases) {
+        Scope().Resolve<AbTestProfileData>().Set(stored);
+        server.WillAnswer({"[]"});
+        RunStage();
+        nlohmann::json deviceData = nlohmann::json::parse(server.Received().back().body).at("deviceData");
+        for (const char* key : {"version", "device", "platform"}) {
+            EXPECT_TRUE(deviceData.contains(key)) << key;
+            deviceData.erase(key);
+        }
+        EXPECT_EQ(deviceData, abTestFields) << (stored ? stored->ToString() : "no test");
+    }
 }
 
 TEST_F(ConfigsLoadingStageTest, KeepsTheStoredSourcesAfterAnUnreadableAnswerOrThreeFailures) {

@@ -4,13 +4,15 @@
 
 namespace Velto::Backend {
 
-/// What the backend may choose a segment by.
+/// What the backend may choose a segment by. The test and its group go only while the player is in an active test.
 struct DeviceData {
     std::string version;
     std::string device;
     std::string platform;
-    std::string abTestId;
-    std::string abTestGroup;
+    std::optional<std::string> abTestId;
+    std::optional<std::string> abTestGroup;
+
+    static constexpr bool JsonLeavesOutUnset = true;
 
     ENGINE_FIELDS(DeviceData, (), version, device, platform, abTestId, abTestGroup);
 };
