@@ -87,7 +87,8 @@ TEST_F(AnalyticsJourneyTest, PlayingLosingBuyingBuildingAndWatchingAnAdAllReachT
     EXPECT_THAT(Rows("ad_watch", {"status", "placement", "watched_time", "coins_rv"}),
                 ElementsAre("ready||-1|5", "ready||-1|5", "click_client|getmoney|-1|5", "start|getmoney|-1|5",
                             "watch|getmoney|-1|5", "revenue|getmoney|-1|5", "reward|getmoney|-1|5",
-                            "close|getmoney|75|4", "ready||-1|4"));
+                            "close|getmoney|15|4", "ready||-1|4"))
+        << "a 75 s ad reports the seconds past its last whole minute";
     EXPECT_THAT(Rows("task_stream", {"action_type", "action", "stars", "fps_min", "fps"}),
                 IsSupersetOf({"task|start|1|-|-", "task|complete|0|60|60", "task|available|0|-|-"}));
     EXPECT_THAT(Rows("user_preference", {"action", "preference_type", "new_info"}),

@@ -35,9 +35,11 @@ class AdWatchEventReporter : public GameReporter {
         });
         Queue(callbacks.Hidden, [this](const AdInfo& ad) {
             ReportInfo info = Wrap(ad, "close");
+            // The collector's reports read the seconds past the last whole minute (0 to 59), not the total:
+            // a 75 s ad reports 15. A close with no display before it keeps the placeholder.
             if (const auto start = std::exchange(adWatchStart, std::nullopt)) {
-                info.SetValue("watched_time",
-                              std::chrono::floor<std::chrono::seconds>(Engine::UtcNow() - *start).count());
+                const auto watched = std::chrono::floor<std::chrono::seconds>(Engine::UtcNow() - *start);
+                info.SetValue("watched_time", watched.count() % 60);
             }
             Report(info);
         });
