@@ -14,13 +14,16 @@
 namespace Quarn::Pellando {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 struct SettingsJourneyTest : testing::Test {
-    void StartGame() {
+    void StartGame(std::chrono::minutes afterNoon = {}) {
         game.reset();
-        game.emplace(GameOptions{.runtime = Testing::TestSettings(folder.Path())});
+        GameOptions options{.runtime = Testing::TestSettings(folder.Path())};
+        *options.runtime.simulatedStart += afterNoon;
+        game.emplace(options);
         game->Resolve<AgreementLocalData>().SignAgreement(Velto::Common::AgreementType::PrivacyPolicy, true);
         game->Resolve<AgreementLocalData>().SignAgreement(Velto::Common::AgreementType::TermsOfUse, true);
         ASSERT_TRUE(game->WaitUntil(
@@ -38,13 +41,19 @@ struct SettingsJourneyTest : testing::Test {
         game->Resolve<CompositeValueProvider>().TryProvideValue(ResourceType::Life)->SetValue(count);
     }
 
-    std::vector<long> MinutesToNotifications() {
+    static std::vector<long> MinutesFromNow(const std::vector<Engine::Notification>& notifications) {
         std::vector<long> minutes;
-        for (const auto& notification : game->Resolve<Sandbox::SandboxNotificationCentre>().Pending()) {
+        for (const auto& notification : notifications) {
             minutes.push_back(
                 std::chrono::round<std::chrono::minutes>(notification.deliveryTime - Engine::UtcNow()).count());
         }
         return minutes;
+    }
+    std::vector<long> MinutesToNotifications() {
+        return MinutesFromNow(game->Resolve<Sandbox::SandboxNotificationCentre>().Pending());
+    }
+    std::vector<long> MinutesSinceShown() {
+        return MinutesFromNow(game->Resolve<Sandbox::SandboxNotificationCentre>().Shown());
     }
 
     void TearDown() override { EXPECT_THAT(game->Errors(), IsEmpty()); }
@@ -68,6 +77,16 @@ TEST_F(SettingsJourneyTest, NotificationsFollowTheLivesAndTheirSwitch) {
     EXPECT_THAT(MinutesToNotifications(), IsEmpty());
     Switch(GameSettingType::PushNotification, true);
     EXPECT_THAT(MinutesToNotifications(), UnorderedElementsAre(240, 120));
+}
+
+// Within the reminder's own hour the day's reminder is for a moment already passed, which the phone shows at once.
+TEST_F(SettingsJourneyTest, ADailyReminderWhoseTimeHasPassedWithinTheHourIsShownAtOnce) {
+    StartGame(std::chrono::minutes(4 * 60 + 30));
+    EXPECT_THAT(MinutesSinceShown(), ElementsAre(-30));
+    EXPECT_THAT(MinutesToNotifications(), IsEmpty());
+
+    StartGame(std::chrono::minutes(5 * 60 + 5));
+    EXPECT_THAT(MinutesToNotifications(), ElementsAre(24 * 60 - 65)) << "from 17:00 on it is tomorrow's";
 }
 
 TEST_F(SettingsJourneyTest, SettingsSurviveARestart) {

@@ -41,6 +41,7 @@ void NotificationsCaller::OnEnable() {
 
 void NotificationsCaller::ScheduleNotifications() {
     constexpr auto ReminderHour = NotificationsScheduler::PlayReminderHour;
+    // Within the reminder's own hour, today's has passed already but is still asked for: the phone shows it at once.
     const bool tooLateToday = LocalTime::HourOf(Engine::UtcNow()) > ReminderHour;
     Request(NotificationType::DaySkipped, LocalTime::TodayAt(ReminderHour) + std::chrono::days(tooLateToday ? 1 : 0));
     CheckLives(LifeCount());

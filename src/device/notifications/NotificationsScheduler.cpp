@@ -25,7 +25,7 @@ void NotificationsScheduler::SendNotification(NotificationType type, const Notif
         Engine::Log::Warning("The notification {0} has no title and body", Engine::EnumName(type));
         return;
     }
-    if (!CanDeliverAt(deliveryTime) || !tracker->IsAvailableTime(type, deliveryTime)) {
+    if (!PushStatus() || !tracker->IsAvailableTime(type, deliveryTime)) {
         return;
     }
     const int index = Engine::Random::Current().Range(0, wordings);
@@ -37,7 +37,7 @@ void NotificationsScheduler::SendNotification(NotificationType type, const Notif
 }
 
 std::optional<Engine::PendingNotification> NotificationsScheduler::SendNotification(Engine::Notification notification) {
-    if (!CanDeliverAt(notification.deliveryTime)) {
+    if (!PushStatus()) {
         return std::nullopt;
     }
     if (notification.channelId.empty()) {

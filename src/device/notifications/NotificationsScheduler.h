@@ -23,6 +23,7 @@ public:
     void SendNotification(NotificationType type, const NotificationScheme& scheme, Engine::UtcTime deliveryTime);
 
     /// Heeds neither spacing nor quiet hours, and is not tracked. An empty channel means the default one.
+    /// A time already passed goes to the platform as it stands: the phone shows such a notification at once.
     std::optional<Engine::PendingNotification> SendNotification(Engine::Notification notification);
 
     void CancelPendingNotificationItem(const Engine::PendingNotification& pending) { manager->Cancel(pending.id); }
@@ -35,7 +36,6 @@ public:
 
 private:
     void Awake() override;
-    bool CanDeliverAt(Engine::UtcTime time) const { return PushStatus() && time > Engine::UtcNow(); }
 
     Engine::Handle<NotificationsTracker> tracker;
     Engine::Injected<NotificationsLocalData> localData;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Sandbox {
 
@@ -11,9 +12,14 @@ std::optional<Engine::PendingNotification> SandboxNotificationCentre::Schedule(E
         return std::nullopt;
     }
     ++lastId;
-    Engine::Log::Info("Notification {} in {} s: {} / {}", lastId,
-                      std::chrono::round<std::chrono::seconds>(notification.deliveryTime - Engine::UtcNow()).count(),
-                      notification.title, notification.body);
+    const auto wait = std::chrono::round<std::chrono::seconds>(notification.deliveryTime - Engine::UtcNow());
+    if (wait.count() > 0) {
+        Engine::Log::Info("Notification {} in {} s: {} / {}", lastId, wait.count(), notification.title,
+                          notification.body);
+    } else {
+        Engine::Log::Info("Notification {} is shown now, {} s late: {} / {}", lastId, -wait.count(), notification.title,
+                          notification.body);
+    }
     scheduled.push_back({lastId, std::move(notification)});
     return scheduled.back();
 }
@@ -25,13 +31,22 @@ void SandboxNotificationCentre::Cancel(int id) {
 }
 
 std::vector<Engine::Notification> SandboxNotificationCentre::Pending() const {
-    std::vector<Engine::Notification> pending;
+    return Select([now = Engine::UtcNow()](Engine::UtcTime time) { return time > now; });
+}
+
+std::vector<Engine::Notification> SandboxNotificationCentre::Shown() const {
+    return Select([now = Engine::UtcNow()](Engine::UtcTime time) { return time <= now; });
+}
+
+std::vector<Engine::Notification>
+SandboxNotificationCentre::Select(const std::function<bool(Engine::UtcTime deliveryTime)>& condition) const {
+    std::vector<Engine::Notification> selected;
     for (const auto& [id, notification] : scheduled) {
-        if (notification.deliveryTime > Engine::UtcNow()) {
-            pending.push_back(notification);
+        if (condition(notification.deliveryTime)) {
+            selected.push_back(notification);
         }
     }
-    return pending;
+    return selected;
 }
 
 }  // namespace Sandbox

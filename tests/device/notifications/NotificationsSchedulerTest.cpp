@@ -41,15 +41,18 @@ struct NotificationsSchedulerTest : DeviceFixture {
     NotificationsTracker& tracker = object.RequireComponent<NotificationsTracker>();
 };
 
-TEST_F(NotificationsSchedulerTest, ARequestReplacesThePendingOneUnlessItIsForTheNightOrThePast) {
+TEST_F(NotificationsSchedulerTest, ARequestReplacesThePendingOneUnlessItIsForTheNight) {
     Send(tomorrow + 9h);
     EXPECT_THAT(Due(), ElementsAre(tomorrow + 9h));
 
     Send(tomorrow + 22h + 59min);
     Send(tomorrow + 23h + 10min);
     Send(tomorrow + 8h + 59min);
-    Send(tomorrow - 36h);
     EXPECT_THAT(Due(), ElementsAre(tomorrow + 22h + 59min));
+
+    Send(tomorrow - 36h);
+    EXPECT_THAT(Due(), IsEmpty()) << "one for a time passed replaces it too, and is shown at once";
+    EXPECT_THAT(Get<Sandbox::SandboxNotificationCentre>().Shown(), SizeIs(1));
     EXPECT_EQ(tracker.GetAvailableDateTime(NotificationType::DaySkipped, tomorrow - 20min), tomorrow + 9h + 40min);
 }
 
