@@ -43,6 +43,15 @@ struct StartUpJourneyTest : Testing::Journey {
         return Coins();
     }
 
+    /// Stops as a kill between two frames would: what is on disk is all that the next start finds.
+    void Kill() {
+        const Testing::TemporaryFolder onDisk;
+        fs::copy(folder.Path(), onDisk.Path(), fs::copy_options::recursive);
+        Quit();
+        fs::remove_all(folder.Path());
+        fs::copy(onDisk.Path(), folder.Path(), fs::copy_options::recursive);
+    }
+
     void RelaunchAfter(std::chrono::seconds away) {
         options.runtime.simulatedStart = Engine::UtcNow() + away;
         Relaunch();
@@ -219,6 +228,45 @@ using Answer = Testing::ScriptedServer::Answer;
 INSTANTIATE_TEST_SUITE_P(, BrokenBackendJourneyTest,
                          testing::Values(Answer{.hangs = true}, Answer{.status = 500}, Answer{"<html>\xff"},
                                          Answer{"{}"}, Answer{"[null, 3]"}));
+
+/// What the game does once the disk has room again, before it is killed.
+enum class AfterTheDiskIsFreed { Plays, GoesToTheBackground, Quits };
+
+struct FullDiskJourneyTest : StartUpJourneyTest, testing::WithParamInterface<AfterTheDiskIsFreed> {};
+
+TEST_P(FullDiskJourneyTest, AWonLevelThatCouldNotBeSavedSurvivesAKillOnceThereIsRoom) {
+    options.runtime.offline = true;             // so that only the device holds the progress
+    expectedError = "No space left on device";  // the analytics batches and the preferences say so in their way
+    Start({});
+    bool isFull = true;
+    const Engine::Files::FaultInjection disk([&] { return isFull; });
+    StartLevel();
+    WinLevel();
+    const std::array shown = {Level(), Coins(), Stars()};
+    ASSERT_EQ(shown[0], 1);
+    game->Wait(3);  // the writes are tried again, and fail again
+
+    isFull = false;
+    switch (GetParam()) {
+        case AfterTheDiskIsFreed::Plays: game->Wait(1.5); break;
+        case AfterTheDiskIsFreed::GoesToTheBackground: game->Background(0.1); break;
+        case AfterTheDiskIsFreed::Quits: Quit(); break;
+    }
+    if (game) {
+        const auto isAboutProfile = [](const std::string& line) {
+            return line.starts_with("The document \"profile\" cannot be saved");
+        };
+        EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutProfile), 1);
+    }
+    Kill();
+    Relaunch();
+
+    EXPECT_EQ((std::array{Level(), Coins(), Stars()}), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullDiskJourneyTest,
+                         testing::Values(AfterTheDiskIsFreed::Plays, AfterTheDiskIsFreed::GoesToTheBackground,
+                                         AfterTheDiskIsFreed::Quits));
 
 TEST_F(StartUpJourneyTest, LivesComeBackWhilePlayingAcrossAPauseAndAcrossARestart) {
     Start({.lives = 0});

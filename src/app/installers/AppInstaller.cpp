@@ -16,6 +16,7 @@
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
+#include "foundation/runtime/UnsavedDocumentsSaver.h"
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "level/boosters/BoosterCounter.h"
 #include "level/combo/ComboCounter.h"
@@ -125,6 +126,7 @@ private:
         BindLocalData<AdsLocalData>(container, "ads");
         BindServerData<UserServerProfileData>(container, "profile");
         BindServerData<AbTestProfileData>(container, "ab_info");
+        container.Bind<UnsavedDocumentsSaver>();
     }
 
     template <class Document>

@@ -23,7 +23,7 @@ struct Purse : LocalProfileData {
 };
 
 struct ProfileTest : Test, Testing::TestEngine {
-    std::shared_ptr<Purse> Open() const { return store.InitLocalData<Purse>("purse"); }
+    std::shared_ptr<Purse> Open() { return store.InitLocalData<Purse>("purse"); }
 
     Profile store;
     std::filesystem::path file = folder.Path() / "profile/local/purse.data";
@@ -63,8 +63,30 @@ TEST_F(ProfileTest, WhicheverStepOfASaveFailsTheDocumentIsTheOldOrTheNewOne) {
     }
 
     EXPECT_GE(failures, 4u);  // open, write, flush, rename
-    EXPECT_THAT(log.Errors(), SizeIs(failures));
-    EXPECT_THAT(log.Warnings(), IsEmpty());
+    EXPECT_FALSE(purse->IsUnsaved());
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("\"purse\" cannot be saved")));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ProfileTest, AWriteThatFailedIsMadeAgainWhenTheStoreIsAsked) {
+    const auto purse = Open();
+    const auto wallet = store.InitLocalData<Purse>("wallet");
+    wallet->coins = 7;  // changed, but never saved: not the store's to write
+    purse->coins = 200;
+    bool isFull = true;
+    {
+        const Files::FaultInjection disk([&] { return isFull; });
+        purse->Save();
+        store.SaveUnsaved();
+        EXPECT_TRUE(purse->IsUnsaved());
+        isFull = false;
+        store.SaveUnsaved();
+    }
+
+    EXPECT_EQ(Open()->coins, 200);
+    EXPECT_EQ(store.InitLocalData<Purse>("wallet")->coins, 100);
+    EXPECT_FALSE(purse->IsUnsaved());
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("\"purse\" cannot be saved")));
 }
 
 TEST_F(ProfileTest, AnUnreadableFileIsKeptAsideAndTheDefaultsTakeOver) {

@@ -35,8 +35,16 @@ std::string Profile::EncryptOrDecrypt(std::string_view text) const {
     return Scramble(text, scrambleKey);
 }
 
-std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::string& name,
-                                           const Format& format) const {
+void Profile::SaveUnsaved() {
+    std::erase_if(documents, [](const std::weak_ptr<ProfileData>& document) { return document.expired(); });
+    for (const std::weak_ptr<ProfileData>& weak : documents) {
+        if (const auto document = weak.lock(); document->IsUnsaved()) {
+            document->Save();
+        }
+    }
+}
+
+std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::string& name, const Format& format) {
     const fs::path file = (folder / name) += DataFormat;
     std::shared_ptr<ProfileData> document;
     bool mayWrite = true;
@@ -54,7 +62,7 @@ std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::st
     }
     document->SetFilename(name);
     if (mayWrite) {
-        document->write = [store = *this, save = format.save, file](const ProfileData& data) {
+        document->write = [store = Profile(scrambleKey), save = format.save, file](const ProfileData& data) {
             save(store, data, file);
         };
     }
@@ -63,6 +71,7 @@ std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::st
         document->OnGenerate();
     }
     document->OnLoaded();
+    documents.push_back(document);
     if (isNew) {
         document->Save();
     }

@@ -17,18 +17,18 @@ public:
     explicit Profile(std::string scrambleKey = std::string(DefaultScrambleKey));
 
     template <std::derived_from<LocalProfileData> T>
-    std::shared_ptr<T> InitLocalData(const std::string& name) const {
+    std::shared_ptr<T> InitLocalData(const std::string& name) {
         return InitData<T>(ProfilePathProvider::GetLocalPath(), name);
     }
 
     template <std::derived_from<ServerProfileData> T>
-    std::shared_ptr<T> InitServerData(const std::string& name) const {
+    std::shared_ptr<T> InitServerData(const std::string& name) {
         return InitData<T>(ProfilePathProvider::GetServerPath(), name);
     }
 
     /// Loads a document, or makes and saves a new one. A file that cannot be read is set aside, never overwritten.
     template <std::derived_from<ProfileData> T>
-    std::shared_ptr<T> InitData(const std::filesystem::path& folder, const std::string& name) const {
+    std::shared_ptr<T> InitData(const std::filesystem::path& folder, const std::string& name) {
         const Format format{
             .load = [](const Profile& store, const std::filesystem::path& file) -> std::shared_ptr<ProfileData> {
                 return store.Load<T>(file);
@@ -53,6 +53,9 @@ public:
 
     std::string EncryptOrDecrypt(std::string_view text) const;
 
+    /// Writes again each document of this store whose last write failed.
+    void SaveUnsaved();
+
     /// Set once the player has signed an agreement in this run.
     bool firstLaunch = false;
 
@@ -64,11 +67,12 @@ private:
     };
 
     std::shared_ptr<ProfileData> Open(const std::filesystem::path& folder, const std::string& name,
-                                      const Format& format) const;
+                                      const Format& format);
     std::shared_ptr<Engine::Json> ReadObject(const std::filesystem::path& file) const;
     void WriteText(const std::filesystem::path& file, std::string_view text) const;
 
     std::string scrambleKey;
+    std::vector<std::weak_ptr<ProfileData>> documents;  // every one that this store opened
 };
 
 }  // namespace Velto::Common

@@ -11,11 +11,15 @@ class ProfileData {
 public:
     virtual ~ProfileData() = default;
 
-    /// Writes the file before it returns. A failure is logged, and leaves the old file whole.
+    /// Writes the file before it returns. A failure leaves the old file whole and the document unsaved, for
+    /// `Profile::SaveUnsaved` to write again. It is logged once, however many tries fail after it.
     void Save();
 
     /// The same, but a failure is thrown.
     void SaveImmediately();
+
+    /// From a failed write until a write succeeds: what is in memory is not on disk.
+    bool IsUnsaved() const { return unsaved; }
 
     /// Back to the defaults, on disk too.
     virtual void Reset();
@@ -37,6 +41,7 @@ private:
 
     std::string name;
     std::function<void(const ProfileData&)> write;
+    bool unsaved = false;
 };
 
 /// A document that is kept on the device only.
