@@ -201,6 +201,37 @@ TEST_F(StartUpJourneyTest, LosingTheSandboxCostsNothing) {
     EXPECT_EQ(Coins(), 507);
 }
 
+/// A file or a folder where the sandbox keeps the other.
+struct InTheWay {
+    const char* path;
+    bool isFolder;
+};
+
+struct SandboxInTheWayJourneyTest : StartUpJourneyTest, testing::WithParamInterface<InTheWay> {};
+
+TEST_P(SandboxInTheWayJourneyTest, IsSetAsideWithOneWarningAndTheSandboxWorks) {
+    const fs::path inTheWay = folder.Path() / GetParam().path;
+    if (GetParam().isFolder) {
+        fs::create_directories(inTheWay / "inside");
+    } else {
+        Engine::Files::Replace(inTheWay, "rubbish");
+    }
+    Start({});
+    OpenBank();
+    Buy("noads3_99");  // paid in the sandbox store, and checked by the sandbox backend
+    Tap("Close");
+    Earn(7);
+    game->Wait(UntilUploaded);
+
+    const auto isAboutIt = [&](const std::string& line) { return line.find(inTheWay.string()) != line.npos; };
+    EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutIt), 1) << testing::PrintToString(game->Warnings());
+    EXPECT_EQ(CoinsOnTheBackend(), 507);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SandboxInTheWayJourneyTest,
+                         testing::Values(InTheWay{"sandbox", false}, InTheWay{"sandbox/sandbox.db", true},
+                                         InTheWay{"sandbox/store.json", true}));
+
 TEST_F(StartUpJourneyTest, AVersionThatTheBackendNoLongerAcceptsIsAskedToUpdate) {
     Engine::Files::Replace(
         folder.Path() / "sandbox/configs/version.json",

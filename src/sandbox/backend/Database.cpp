@@ -61,7 +61,16 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Open() {
-    std::filesystem::create_directories(file.parent_path());
+    namespace fs = std::filesystem;
+    const fs::path folder = file.parent_path();
+    if (std::error_code missing; fs::exists(folder, missing) && !fs::is_directory(folder)) {
+        Engine::Log::Warning("The sandbox's folder {} is not a folder; it is now {}", folder.string(),
+                             Engine::Files::SetAside(folder).string());
+    }
+    fs::create_directories(folder);
+    if (std::error_code missing; fs::exists(file, missing) && !fs::is_regular_file(file)) {
+        throw Damaged("not a file");
+    }
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);

@@ -81,12 +81,21 @@ void SandboxBilling::Later(std::function<void()> answer) {
     answers.Launch(Engine::After(Engine::NextFrame(), std::move(answer)));
 }
 
-void SandboxBilling::Load() try {
-    if (std::filesystem::exists(file)) {
-        payments = Engine::FromJsonText<Payments>(Engine::Files::Read(file));
+void SandboxBilling::Load() {
+    if (std::error_code missing; !std::filesystem::exists(file, missing)) {
+        return;
     }
-} catch (const Engine::JsonError&) {
-    Engine::Log::Warning("The sandbox store's file is damaged; it is now {}", Engine::Files::SetAside(file).string());
+    try {
+        payments = Engine::FromJsonText<Payments>(Engine::Files::Read(file));
+    } catch (const std::exception&) {
+        // A folder in its place, or rubbish: the store starts empty, as a damaged document of the player's does.
+        try {
+            Engine::Log::Warning("The sandbox store's file cannot be read; it is now {}",
+                                 Engine::Files::SetAside(file).string());
+        } catch (const std::system_error& error) {
+            Engine::Log::Warning("The sandbox store's file cannot be read, nor set aside: {}", error.what());
+        }
+    }
 }
 
 void SandboxBilling::Store(Payments changed) {
