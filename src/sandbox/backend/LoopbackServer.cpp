@@ -10,7 +10,6 @@ namespace Sandbox {
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
-constexpr std::size_t WorkerCount = 3;  // one each for the backend, the purchases and the analytics of one game
 constexpr std::size_t MaxBodyBytes = 16 << 20;
 constexpr int InternalError = 500;
 
@@ -38,12 +37,16 @@ int Bind(httplib::Server& server, int port) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(const Routes& routes, int port) : server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(const Routes& routes, int port, ServerTimeouts timeouts)
+    : server(std::make_unique<httplib::Server>()) {
     server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerCount).release(); };
     server->set_socket_options(ReuseAddressOnly);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(MaxBodyBytes);
     server->set_keep_alive_max_count(1);  // stopping would wait seconds for an idle connection
+    server->set_keep_alive_timeout(1);    // whole seconds: how long a new connection may stay silent
+    server->set_read_timeout(timeouts.read);
+    server->set_write_timeout(timeouts.write);
     for (const Route& route : routes) {
         Add(route);
     }

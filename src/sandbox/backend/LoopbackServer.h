@@ -2,6 +2,7 @@
 
 #include "sandbox/backend/Route.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,13 +13,23 @@ class Server;
 
 namespace Sandbox {
 
+/// How long a connection may keep a worker of the server waiting. A client on this machine sends and reads at once,
+/// so one that keeps a worker longer is stuck or hostile.
+struct ServerTimeouts {
+    std::chrono::milliseconds read{2000};   // for each part of a request
+    std::chrono::milliseconds write{2000};  // for each part of an answer
+};
+
 /// Serves routes over HTTP to this machine only, from construction to destruction.
 class LoopbackServer {
 public:
     static constexpr int AnyFreePort = 0;
 
+    /// Enough that a few dozen clients that send a header line now and then cannot keep the others out.
+    static constexpr std::size_t WorkerCount = 64;
+
     /// Throws std::runtime_error when the port is taken.
-    LoopbackServer(const Routes& routes, int port);
+    LoopbackServer(const Routes& routes, int port, ServerTimeouts timeouts = {});
     ~LoopbackServer();
 
     /// The base address, without a slash at its end.
