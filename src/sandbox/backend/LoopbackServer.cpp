@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 16 << 20;
+// The library listens with a backlog of 5. The kernel drops a connection that finds the backlog full, and the client
+// tries again only after a second, then after twice as long: a burst of a few dozen clients held everyone up.
+constexpr int ListenBacklog = 256;
 constexpr int InternalError = 500;
 
 void Fail(httplib::Response& response, int status, const char* reason) {
@@ -25,14 +28,24 @@ void ReuseAddressOnly(socket_t socket) {
 }
 
 int Bind(httplib::Server& server, int port) {
+    // The library asks for the options of its listening socket only, so this is the one that it listens on.
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) {
+        ReuseAddressOnly(socket);
+        listening = socket;
+    });
+    int bound = 0;
     if (port == LoopbackServer::AnyFreePort) {
-        if (const int chosen = server.bind_to_any_port(Host); chosen > 0) {
-            return chosen;
-        }
+        bound = server.bind_to_any_port(Host);
     } else if (server.bind_to_port(Host, port)) {
-        return port;
+        bound = port;
     }
-    throw std::runtime_error(fmt::format("The sandbox cannot listen on port {}.", port));
+    server.set_socket_options(ReuseAddressOnly);
+    if (bound <= 0) {
+        throw std::runtime_error(fmt::format("The sandbox cannot listen on port {}.", port));
+    }
+    listen(listening, ListenBacklog);  // a second call on a listening socket only changes its backlog
+    return bound;
 }
 
 }  // namespace
@@ -40,7 +53,6 @@ int Bind(httplib::Server& server, int port) {
 LoopbackServer::LoopbackServer(const Routes& routes, int port, ServerTimeouts timeouts)
     : server(std::make_unique<httplib::Server>()) {
     server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerCount).release(); };
-    server->set_socket_options(ReuseAddressOnly);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(MaxBodyBytes);
     server->set_keep_alive_max_count(1);  // stopping would wait seconds for an idle connection
