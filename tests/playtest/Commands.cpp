@@ -39,6 +39,15 @@ public:
         return glm::clamp(glm::dvec2(x, Number()), -Largest, Largest);
     }
 
+    Engine::IVec2 Size() {
+        const double width = Number();
+        const double height = Number();
+        if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
+            throw std::invalid_argument("a side is out of range");
+        }
+        return {width, height};
+    }
+
     std::string Rest() {
         std::string rest;
         if (!std::getline(words >> std::ws, rest)) {
@@ -49,6 +58,7 @@ public:
 
 private:
     static constexpr double Largest = 1e9;
+    static constexpr double LargestSide = 8192;  // pixels; more than a graphics driver draws into
 
     std::istream& words;
 };
@@ -66,6 +76,8 @@ void Execute(Driver& driver, const std::string& command, Arguments arguments, Js
         driver.Click(arguments.Point());
     } else if (command == "solve") {
         answer["merges"] = arguments.AtEnd() ? driver.Solve() : driver.Solve(static_cast<int>(arguments.Amount()));
+    } else if (command == "resize") {
+        driver.Resize(arguments.Size());
     } else if (command == "background") {
         driver.Background(arguments.Amount());
     } else if (command == "network") {

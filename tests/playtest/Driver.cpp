@@ -113,6 +113,14 @@ int Driver::Solve(int mergeLimit) {
         .Solve(mergeLimit);
 }
 
+void Driver::Resize(Engine::IVec2 size) {
+    if (window) {
+        window->Resize(size);
+    }
+    Engine::Screen::Current().Resize(size);
+    Step();
+}
+
 void Driver::Background(double seconds) {
     auto& application = Resolve<Engine::Application>();
     Resolve<Engine::Input>().ReleasePointer();

@@ -41,6 +41,9 @@ public:
     /// Lets a bot play until that many merges, the level's end or a window in its way. Answers the merges made.
     int Solve(int mergeLimit = std::numeric_limits<int>::max());
 
+    /// The window takes that size, as dragging its edge does, and one frame runs.
+    void Resize(Engine::IVec2 size);
+
     void Background(double seconds);
     void SetNetwork(bool on);
 

@@ -91,7 +91,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, IVec2 size, Kind kind)
-    : video(kind), window(Open(title, size, kind), SDL_DestroyWindow),
+    : kind(kind), title(title), video(kind), window(Open(title, size, kind), SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) {
         Fail("The game needs OpenGL ES 3.0, which this machine does not offer");
@@ -106,6 +106,19 @@ IVec2 Window::PixelSize() const {
     IVec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
     return size;
+}
+
+void Window::Resize(IVec2 size) {
+    if (kind == Kind::Visible) {
+        SDL_SetWindowSize(window.get(), size.x, size.y);
+        return;
+    }
+    // An offscreen surface keeps the size it was made with, so one of the new size takes over the context.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> resized(Open(title, size, kind), SDL_DestroyWindow);
+    if (!resized || SDL_GL_MakeCurrent(resized.get(), context.get()) != 0) {
+        Fail("The graphics driver cannot draw at the new size");
+    }
+    window = std::move(resized);
 }
 
 void Window::SetIcon(const Picture& icon) {

@@ -23,6 +23,10 @@ public:
     Window(const std::string& title, IVec2 size, Kind kind = Kind::Visible);
 
     IVec2 PixelSize() const;
+
+    /// As dragging the window's edge does. The GL context, and all that it holds, stays.
+    void Resize(IVec2 size);
+
     void SetIcon(const Picture& icon);
 
     /// Feeds, runs and shows frames until the game quits.
@@ -41,6 +45,8 @@ private:
     void Handle(const SDL_Event& event, Container& services) const;
     Vec2 ToScreen(int x, int y) const;
 
+    Kind kind;
+    std::string title;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
