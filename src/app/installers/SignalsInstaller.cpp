@@ -34,11 +34,12 @@ public:
                      UserTryRestartSignal, LevelRestartSignal, LevelManualRestartSignal>();
 
         // Simulation
-        bus->Declare<BoardSizeSignal, UnitSpawnSignal, UnitsRandomSpawnSignal, UnitEntityInstantiateSignal,
-                     UnitsFirstTouchGroundSignal, SingleUnitFirstTouchGroundSignal, UnitSelectionSetSignal,
-                     UnitDragStartSignal, UnitDragEndSignal, UnitsMergeSignal, AutoMergeShakerSignal,
-                     AutoMergePreboosterSignal, AutoMergeBoosterSignal, HintUsedSignal, OnHintCleanUpSignal,
-                     FinalUnitStartMoveSignal, FinalUnitDestroySignal, FinalUnitStartMoveSoundSignal>();
+        bus->Declare<BoardSizeSignal, PlayAreaChangedSignal, UnitSpawnSignal, UnitsRandomSpawnSignal,
+                     UnitEntityInstantiateSignal, UnitsFirstTouchGroundSignal, SingleUnitFirstTouchGroundSignal,
+                     UnitSelectionSetSignal, UnitDragStartSignal, UnitDragEndSignal, UnitsMergeSignal,
+                     AutoMergeShakerSignal, AutoMergePreboosterSignal, AutoMergeBoosterSignal, HintUsedSignal,
+                     OnHintCleanUpSignal, FinalUnitStartMoveSignal, FinalUnitDestroySignal,
+                     FinalUnitStartMoveSoundSignal>();
 
         // Booster
         bus->Declare<TryActivateBoosterSignal, BoosterActivatedSignal, IncreaseBoostersSignal, ChoosingPreboosterSignal,

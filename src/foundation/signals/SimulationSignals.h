@@ -11,6 +11,10 @@ struct BoardSizeSignal {
     float height = 0;
 };
 
+/// The screen took another shape during a scene, and the board's size, the drag bounds and the spawn bounds
+/// have been fitted to it again.
+struct PlayAreaChangedSignal {};
+
 /// Asks for one unit of a rank.
 struct UnitSpawnSignal {
     int rankID = 0;

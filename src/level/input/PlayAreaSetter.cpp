@@ -1,6 +1,7 @@
 #include "level/input/PlayAreaSetter.h"
 
 #include "engine/host/Screen.h"
+#include "foundation/signals/SimulationSignals.h"
 #include "level/input/InputDragConfig.h"
 #include "level/input/ScreenResolution.h"
 #include "simulation/board/BoardConfig.h"
@@ -30,6 +31,19 @@ PlayArea PlayAreaFor(ResolutionType resolution) {
 }
 
 }  // namespace
+
+void PlayAreaSetter::Initialize() {
+    screenResized = Engine::Screen::Current().Resized.Subscribe([this] { Refit(); });
+    SetConfigs();
+}
+
+void PlayAreaSetter::Refit() {
+    const float boardWidth = boardConfig->width;
+    SetConfigs();
+    if (boardConfig->width != boardWidth) {  // each class of shape has a board of its own width
+        signalBus->Fire<PlayAreaChangedSignal>();
+    }
+}
 
 void PlayAreaSetter::SetConfigs() {
     const PlayArea area = PlayAreaFor(ScreenResolution(Engine::Screen::Current().Size()).GetResolution());

@@ -35,7 +35,7 @@ class GroundTagAuthoring : public BoardPieceAuthoring {
 };
 
 /// The tray: takes the size in BoardConfig, fences the units in with four walls and a lid, and goes wherever
-/// BoardMover takes those.
+/// BoardMover takes those. Takes the size again when the play area changes.
 class BoardAuthoring : public BoardPieceAuthoring {
 public:
     /// Half the width, the whole height and half the depth of the room inside the fence.
@@ -45,6 +45,10 @@ private:
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+
+    void TakeSize();
+    void Refit();
+    Engine::Shape Fence(std::size_t side) const;
 
     Engine::Injected<BoardConfig> boardConfig;
     Engine::Injected<Engine::SignalBus> signalBus;

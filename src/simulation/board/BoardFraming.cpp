@@ -2,6 +2,7 @@
 
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "foundation/signals/SimulationSignals.h"
 
 #include <limits>
 
@@ -14,6 +15,7 @@ ENGINE_COMPONENT(BoardFraming);
 
 void BoardFraming::Start() {
     Keep(Engine::Screen::Current().Resized.Subscribe(this, &BoardFraming::Frame));
+    Keep(signalBus->Subscribe<BoardSizeSignal>([this] { Frame(); }));
     Frame();
 }
 

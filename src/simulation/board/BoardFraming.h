@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/inject/SignalBus.h"
 #include "engine/scene/Component.h"
 #include "simulation/board/BoardAuthoring.h"
 
 namespace Quarn::Pellando {
 
-/// Moves the camera, without turning it, to where the board is as large as the screen between the bars allows.
+/// Moves the camera, without turning it, to where the board is as large as the screen between the bars allows,
+/// whenever the screen or the board changes size.
 class BoardFraming : public Engine::Component {
     void Start() override;
     void Frame();
 
+    Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Handle<BoardAuthoring> board;
     Engine::Vec3 rim{0};  // width, height and depth of the tray's rim, in world units
 

@@ -1,0 +1,75 @@
+#include "engine/render/Camera.h"
+#include "level/input/InputDragConfig.h"
+#include "simulation/board/BoardAuthoring.h"
+#include "simulation/spawn/SpawnConfig.h"
+#include "tests/support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace Quarn::Pellando {
+
+namespace {
+
+/// What the shape of the window decides in a level, in world units.
+struct BoardLayout {
+    Engine::Vec3 camera{0};
+    Engine::Vec3 room{0};  // inside the fence
+    Engine::Vec3 dragExtents{0};
+    Engine::Vec3 spawnExtents{0};
+
+    bool operator==(const BoardLayout&) const = default;
+};
+
+void PrintTo(const BoardLayout& layout, std::ostream* out) {
+    const auto print = [&](const char* name, Engine::Vec3 value) {
+        *out << name << " (" << value.x << ", " << value.y << ", " << value.z << ") ";
+    };
+    print("camera", layout.camera);
+    print("room", layout.room);
+    print("drag", layout.dragExtents);
+    print("spawn", layout.spawnExtents);
+}
+
+class WindowShapeJourneyTest : public Testing::Journey {
+protected:
+    BoardLayout Layout() {
+        const auto* board = Engine::Scenes::Current().Active().Root().GetComponentInChildren<BoardAuthoring>();
+        return {.camera = game->Resolve<Engine::Camera>().GetObject().Position(),
+                .room = board->InnerExtents(),
+                .dragExtents = game->Resolve<InputDragConfig>().dragBounds.extents,
+                .spawnExtents = game->Resolve<SpawnConfig>().spawnBounds.extents};
+    }
+
+    /// On a save of its own, as a game that quits in a level loses a life.
+    BoardLayout PlayOpenedAt(Engine::IVec2 size) {
+        options.runtime = PictureSettings(folder.Path() / std::to_string(++starts));
+        options.runtime.screenSize = size;
+        Start({.level = 5});
+        StartLevel();
+        return Layout();
+    }
+
+    int starts = 0;
+};
+
+TEST_F(WindowShapeJourneyTest, AResizedWindowLaysTheBoardOutAsOneOpenedAtItsSize) {
+    struct Case {
+        Engine::IVec2 from;
+        Engine::IVec2 to;
+    };
+    // Into a narrower class of shape, a wider one, and within one class.
+    for (const auto& [from, to] :
+         {Case{{540, 960}, {432, 960}}, Case{{432, 960}, {768, 1024}}, Case{{540, 960}, {560, 960}}}) {
+        SCOPED_TRACE(testing::Message() << from.x << "x" << from.y << " to " << to.x << "x" << to.y);
+        const BoardLayout opened = PlayOpenedAt(to);
+
+        PlayOpenedAt(from);
+        game->Wait(2);  // the units have landed
+        game->Resize(to);
+        EXPECT_EQ(Layout(), opened);
+    }
+}
+
+}  // namespace
+
+}  // namespace Quarn::Pellando
