@@ -1,8 +1,13 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
+#include "engine/inject/SignalBus.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "level/boosters/BoostersLockConfig.h"
 #include "level/tutorial/BoosterTutorialMap.h"
+#include "level/tutorial/gameplay/TutorialGameplayHighlightItem.h"
+#include "simulation/board/BoardAuthoring.h"
 #include "tests/support/Journey.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +113,26 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
     Relaunch();
     EXPECT_EQ(game->State()["scene"], "TutorialGameplay");
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallKeepsItsRingOnTheScreenAndTheToyInside) {
+    options.runtime.screenSize = {432, 960};  // where the tray reaches nearest to the sides
+    Start({.knowsTheGame = false});
+    const Engine::Object& root = Engine::Scenes::Current().Active().Root();
+    const float wall = root.GetComponentInChildren<BoardAuthoring>()->InnerExtents().x;
+    const Engine::Box screen{Vec2(0), Vec2(Engine::Screen::Current().Size())};
+
+    for (const float side : {-1.0f, 1.0f}) {
+        // Where the first merge leaves its toy when the twins meet against a side of the tray.
+        const Engine::Vec3 place{side * (wall - 0.5f), 0.9f, 0};
+        game->Resolve<Engine::SignalBus>().Fire(TutorialGameplayHighlightItem{true, place, {250, 250}});
+        game->Step();
+        const auto bounds = [&](const char* path) {
+            return Engine::RectTransform::Of(*root.Find(path)).ScreenBounds();
+        };
+        EXPECT_TRUE(screen.Contains(bounds("Spotlight/Frame"))) << "side " << side;
+        EXPECT_TRUE(bounds("Spotlight").Contains(Vec2(game->Resolve<Engine::Camera>().WorldToScreenPoint(place))));
+    }
 }
 
 TEST_F(TutorialJourneyTest, ANewPlayerIsLedFromTheFirstStartToTheThirdWonLevel) {
