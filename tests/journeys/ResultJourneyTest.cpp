@@ -87,6 +87,24 @@ TEST_F(ResultJourneyTest, ALevelBeyondTheHighestIsWonAtTheHighest) {
               2);
 }
 
+TEST_F(ResultJourneyTest, TheSettingsOpenAboveTheWinAndAreGoneBeforeTheMenu) {
+    Start({.level = 2});
+    StartLevel();
+    game->Solve();
+    Tap("LevelCompleteWindow.ShowSettingsWindow");
+    AwaitWindow("SettingsWindow");
+    Picture("win_settings");
+    EXPECT_TRUE(CanTap("SettingsWindow.CopyOnTap")) << "under the win, nothing of them could be reached";
+    Tap("SettingsWindow.Close");
+    EXPECT_FALSE(HasWindow("SettingsWindow"));
+
+    Tap("SkipRewardAnimations");
+    Tap("LevelCompleteWindow.Continue");
+    AwaitState("GameMetaIdleState");
+    Tap("CommonHUDWindow.ShowSettingsWindow");
+    EXPECT_TRUE(CanTap("SettingsWindow.CopyOnTap"));
+}
+
 TEST_F(ResultJourneyTest, OnlyTheShownCoinsWaitForTheFlyInOfThreeWins) {
     Start({.level = 1, .stars = 10});
     for (int wins = 1; wins <= 3; ++wins) {
