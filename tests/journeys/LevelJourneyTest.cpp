@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasElement.h"
 #include "engine/host/Application.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
@@ -7,6 +8,8 @@
 #include "level/streak/StreakVictoryConfig.h"
 #include "tests/support/Journey.h"
 #include "ui/gui/windows/WindowShower.h"
+#include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/level/CoreGameHUD.h"
 #include "ui/windows/level/LeaveWindows.h"
 #include "ui/windows/level/PauseWindow.h"
 
@@ -110,6 +113,41 @@ TEST_F(LevelJourneyTest, APauseInTheFrameOfTheLandingHoldsTheBonusBackUntilThePl
     AwaitState("StreakVictoryGettingBonusState");
     AwaitState("GamePlayingState");
     EXPECT_TRUE(CanTap("PauseGame"));
+}
+
+TEST_F(LevelJourneyTest, TheLastSecondsFlashTheTimersPlateAndLeaveItsDigitsWhole) {
+    Start({.level = 5});
+    StartLevel();
+    const Engine::Object& hud = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<CoreGameHUD>()->GetObject();
+    const Engine::Object* plate = hud.Find("Timer/Plate");
+    // How much of an object shows through the groups above it.
+    const auto shown = [](const Engine::Object* object) {
+        float alpha = 1;
+        for (; object; object = object->Parent()) {
+            if (const auto* group = object->GetComponent<Engine::CanvasGroup>()) {
+                alpha *= group->Alpha();
+            }
+        }
+        return alpha;
+    };
+    float faintestDigits = 1;
+    const auto faintestPlateOverASecond = [&] {
+        float faintest = 1;
+        for (double waited = 0; waited < 1; waited += Driver::FrameSeconds) {
+            game->Step();
+            faintest = std::min(faintest, shown(plate));
+            faintestDigits = std::min(faintestDigits, shown(hud.Find("Timer/Time")));
+        }
+        return faintest;
+    };
+
+    game->Wait(SecondsLeft() - 11);
+    EXPECT_EQ(faintestPlateOverASecond(), 1) << "ten seconds and more are no hurry";
+    game->Wait(3);
+    const float hurried = faintestPlateOverASecond();
+    EXPECT_EQ(faintestDigits, 1);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(hurried, 0.1f) << "the alarm beneath shows through";
 }
 
 TEST_F(LevelJourneyTest, TimeUpHoldsTheGameAndALateMergeCannotUndoTheLoss) {

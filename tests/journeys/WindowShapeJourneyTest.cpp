@@ -3,6 +3,10 @@
 #include "simulation/board/BoardAuthoring.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "tests/support/Journey.h"
+#include "ui/gui/windows/WindowsContainer.h"
+#include "ui/windows/level/CoreGameHUD.h"
+#include "ui/windows/levelshop/GainLivesWindow.h"
+#include "ui/windows/levelshop/TimePurchaseWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +53,13 @@ protected:
         return Layout();
     }
 
+    /// Where a part of an open window lies on the screen.
+    template <class Window>
+    Engine::Box BoundsIn(const char* path) {
+        const auto* window = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<Window>();
+        return Engine::RectTransform::Of(*window->GetObject().Find(path)).ScreenBounds();
+    }
+
     int starts = 0;
 };
 
@@ -67,6 +78,25 @@ TEST_F(WindowShapeJourneyTest, AResizedWindowLaysTheBoardOutAsOneOpenedAtItsSize
         game->Wait(2);  // the units have landed
         game->Resize(to);
         EXPECT_EQ(Layout(), opened);
+    }
+}
+
+TEST_F(WindowShapeJourneyTest, TheLevelsPopUpsKeepTheirWalletClearOfTheBoosterBar) {
+    for (const Engine::IVec2 size : {Engine::IVec2(540, 960), Engine::IVec2(432, 960), Engine::IVec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.runtime = PictureSettings(folder.Path() / std::to_string(++starts));
+        options.runtime.screenSize = size;
+        Start({.level = 5, .lives = 1});
+        StartLevel();
+        game->Wait(SecondsLeft() + 1);
+        AwaitWindow("TimePurchaseWindow");
+        const Engine::Box bar = BoundsIn<CoreGameHUD>("Boosters");
+        EXPECT_TRUE(BoundsIn<TimePurchaseWindow>("Wallet").Intersection(bar).IsEmpty());
+
+        Tap("CancelPurchase");
+        Tap("TryRestartLevel");
+        AwaitWindow("GainLivesWindow");
+        EXPECT_TRUE(BoundsIn<GainLivesWindow>("Wallet").Intersection(bar).IsEmpty());
     }
 }
 
