@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace Testing {
 namespace {
 
@@ -15,36 +17,42 @@ using Engine::Json;
 using Engine::Vec2;
 
 constexpr Engine::IVec2 SheetSize{1080, 1920};  // the canvas's own, so that its units are pixels
-constexpr int Columns = 3;
-constexpr Vec2 Cell{360, 300};
-constexpr float PixelsPerUnit = 125;
-constexpr float NameDrop = 120;
+constexpr float RowHeight = 128;                // fifteen toys to a sheet
+constexpr float NameWidth = 230;
+constexpr float SideSpacing = 140;
+constexpr float PixelsPerUnit = 70;  // a toy's size on the board
 
-Vec2 CellCenter(int index) {
-    const Vec2 fromTopLeft = (Vec2(index % Columns, index / Columns) + 0.5f) * Cell;
-    return (fromTopLeft - Vec2(SheetSize) / 2.0f) * Vec2(1, -1);
-}
+/// How a toy may land: on its base, on its head, and on its face, right side, back and left side in turn.
+struct Side {
+    float tilt, turn;
+};
+constexpr std::array<Side, 6> Sides{{{0, 0}, {180, 0}, {90, 0}, {90, 90}, {90, 180}, {90, 270}}};
 
-Json Toy(const std::string& model, Vec2 point, float tilt, float turn) {
-    const Json toy{{"rotation", {0, turn, 0}}, {"components", {{"MeshRenderer", {{"model", model}}}}}};
+Json Toy(const std::string& model, Vec2 point, Side side) {
+    const Json toy{{"rotation", {0, side.turn, 0}}, {"components", {{"MeshRenderer", {{"model", model}}}}}};
     return {{"position", {point.x / PixelsPerUnit, 0, point.y / PixelsPerUnit}},
-            {"rotation", {tilt, 0, 0}},
+            {"rotation", {side.tilt, 0, 0}},
             {"children", {{"Toy", toy}}}};
 }
 
-/// The toys lie below a camera that looks straight down, as they do under the board's lights.
+/// Every toy in a row of its own, from six sides, below a camera that looks straight down as the board's lights
+/// shine on it.
 Json Sheet(const std::vector<std::string>& models) {
     Json sheet = Engine::Resources::Current().LoadJson("Prefabs/ToySheet");
     sheet["children"]["Camera"]["components"]["Camera"]["lens"]["orthographicSize"] = SheetSize.y / PixelsPerUnit / 2;
-    for (int index = 0; const std::string& model : models) {
+    const Vec2 topLeft = Vec2(-SheetSize.x, SheetSize.y) / 2.0f;
+    for (int row = 0; const std::string& model : models) {
         const std::string name = std::filesystem::path(model).filename();
-        const Vec2 center = CellCenter(index++);
-        sheet["children"][name + " front"] = Toy(model, center - Vec2(Cell.x / 4.5f, 0), 70, 25);
-        sheet["children"][name + " back"] = Toy(model, center + Vec2(Cell.x / 4.5f, 0), 115, 205);
+        const float y = topLeft.y - (static_cast<float>(row++) + 0.5f) * RowHeight;
+        for (int index = 0; const Side side : Sides) {
+            const float x = topLeft.x + NameWidth + (static_cast<float>(index) + 0.5f) * SideSpacing;
+            sheet["children"][fmt::format("{} {}", name, index++)] = Toy(model, {x, y}, side);
+        }
 
         Json& label = sheet["children"]["Names"]["children"][name];
         label = Engine::Resources::Current().LoadJson("Prefabs/UI/Kit/Label");
-        label["position"] = {center.x, center.y - NameDrop};
+        label["position"] = {topLeft.x + NameWidth / 2, y};
+        label["components"]["RectTransform"]["size"] = {NameWidth - 20, RowHeight};
         label["components"]["Text"]["text"] = name;
     }
     return sheet;

@@ -4,7 +4,8 @@
 
 namespace Testing {
 
-/// Writes `toys-<Theme>.png` for every theme: each of its toys by name, from the front and from behind.
+/// Writes `toys-<Theme>.png` for every theme: each of its toys by name, at its size on the board, from above, from
+/// below and from the four sides around.
 /// It runs an engine and a window of its own, so no game may be running.
 void WriteToySheets(const std::filesystem::path& folder);
 
