@@ -92,6 +92,42 @@ TEST_F(Merge, ARankWithoutATemplateIsReported) {
     EXPECT_TRUE(merges.empty());
 }
 
+TEST_F(Merge, TheFinalUnitIsMadeStandingAndFacingTheCamera) {
+    const Engine::Quat onItsSide = Engine::FromEuler({0, 40, 90});
+    const Engine::Quat onItsBack = Engine::FromEuler({-90, 0, 0});
+    const auto makeFrom = [&](int rankID) -> Entity {
+        const Entity a = Place(rankID, -0.5f, 0);
+        const Entity b = Place(rankID, 0.5f, 0);
+        world.Get<Engine::Pose>(a).rotation = onItsSide;
+        world.Get<Engine::Pose>(b).rotation = onItsBack;
+        OpenWindow(a);
+        const std::size_t before = merges.size();
+        while (merges.size() == before && world.ElapsedTime() < 5) {
+            Step();
+        }
+        for (const Entity unit : Units()) {
+            if (world.Get<UnitComponentData>(unit).rankID == rankID - 1) {
+                return unit;
+            }
+        }
+        throw std::runtime_error("the twins did not merge");
+    };
+    const auto upOf = [&](Entity unit) { return world.Get<Engine::Pose>(unit).rotation * Engine::Vec3(0, 1, 0); };
+    const auto faceOf = [&](Entity unit) { return world.Get<Engine::Pose>(unit).rotation * Engine::Vec3(0, 0, -1); };
+
+    const Entity ordinary = makeFrom(3);
+    const Engine::Quat halfway = glm::normalize(glm::slerp(onItsSide, onItsBack, 0.5f));
+    EXPECT_GT(std::abs(glm::dot(world.Get<Engine::Pose>(ordinary).rotation, halfway)), 0.999f);
+    world.Destroy(ordinary);
+
+    const Entity showpiece = makeFrom(2);
+    ASSERT_TRUE(world.Has<FinalUnitTag>(showpiece));
+    EXPECT_GT(upOf(showpiece).y, 0.999f);
+    EXPECT_LT(faceOf(showpiece).z, -0.999f);
+    Settle();
+    EXPECT_GT(upOf(showpiece).y, 0.99f) << "it should stay on its base";
+}
+
 TEST_F(Merge, TheFinalUnitLeavesTheHandAndFliesOffWhenCalled) {
     const auto& sounds = Record<FinalUnitStartMoveSoundSignal>();
     DragOnto(Place(2, -1, -2), Place(2, 1, 2));

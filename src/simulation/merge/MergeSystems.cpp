@@ -79,17 +79,19 @@ void MergedUnitCreateSystem::CreateUnit(Entity request, Entity prefab) {
     const UnitsMergeConfig& config = *unitsMergeConfig;
     const MergedUnitComponent& merged = world.Get<MergedUnitComponent>(request);
 
+    const bool isFinal = merged.nextRankID == levelSettingsConfig->finalUnitId;
     const Entity unit = world.Instantiate(prefab);
     Pose& pose = world.Get<Pose>(unit);
     pose.position = merged.position;
-    pose.rotation = merged.rotation;
+    // The showpiece stands on its base and faces the camera, as it is built: halfway between two tumbled toys, it
+    // would lie on its side or its back for the whole win, and still be tilted when it bursts halfway to its pose.
+    pose.rotation = isFinal ? Engine::NoRotation : merged.rotation;
     if (const auto* resting = world.TryGet<InitialScaleComponent>(unit)) {
         const float start = config.startScale * resting->value;
         world.Add(unit,
                   ScaleToComponent{start, resting->value, std::abs(start - resting->value) / config.scaleDuration});
     }
 
-    const bool isFinal = merged.nextRankID == levelSettingsConfig->finalUnitId;
     if (isFinal) {
         world.Add<FinalUnitTag>(unit);
     }
