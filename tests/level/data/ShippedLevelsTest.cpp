@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace Quarn::Pellando {
@@ -102,6 +103,57 @@ TEST_F(ShippedLevelsTest, EveryToyKeepsItsBudgetsAndFitsItsHull) {
             overhang = std::max(overhang, beyond(std::ranges::min(hull, {}, beyond)));
         }
         EXPECT_LT(overhang, 0.12f) << "this much of the toy would sink into the tray";
+    }
+}
+
+/// How far the point lies inside the convex outline of the points, or minus how far outside; minus infinity when they
+/// enclose nothing.
+float DepthWithin(std::vector<Engine::Vec2> points, Engine::Vec2 point) {
+    const auto cross = [](Engine::Vec2 o, Engine::Vec2 a, Engine::Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::ranges::sort(points, [](Engine::Vec2 a, Engine::Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Engine::Vec2> outline;  // anticlockwise, by the monotone chain
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = outline.size();
+        for (const Engine::Vec2 next : points) {
+            while (outline.size() >= start + 2 && cross(outline.end()[-2], outline.back(), next) <= 1e-6f) {
+                outline.pop_back();
+            }
+            outline.push_back(next);
+        }
+        outline.pop_back();
+        std::ranges::reverse(points);
+    }
+    if (outline.size() < 3) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    float depth = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        depth = std::min(depth, cross(a, b, point) / glm::length(b - a));
+    }
+    return depth;
+}
+
+// The showpiece is made standing, and it must stay so until it flies off: the body turns about the middle of the
+// toy's bounds, which has to lie well above the points that it stands on.
+TEST_F(ShippedLevelsTest, EveryShowpieceStandsOnItsBase) {
+    std::set<AssetReference> showpieces;
+    for (const std::string& path : Levels()) {
+        showpieces.insert(resources.Load<LevelConfig>(path)->finalUnitAssetReference);
+    }
+    EXPECT_EQ(showpieces.size(), 12u);
+    for (const AssetReference& showpiece : showpieces) {
+        const auto hull = Engine::BuildHull(Engine::BuildMesh(*resources.Load<Engine::ModelRecipe>(showpiece)));
+        const float floor = std::ranges::min(hull, {}, [](Engine::Vec3 point) { return point.y; }).y;
+        std::vector<Engine::Vec2> base;
+        for (const Engine::Vec3 point : hull) {
+            if (point.y < floor + 0.03f) {
+                base.emplace_back(point.x, point.z);
+            }
+        }
+        EXPECT_GT(DepthWithin(base, {0, 0}), 0.08f) << showpiece << " would tip over";
     }
 }
 
