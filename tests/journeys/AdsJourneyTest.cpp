@@ -164,22 +164,22 @@ TEST_F(AdsJourneyTest, InterstitialsBeginAtTheirLevelWithoutARelaunch) {
     EXPECT_TRUE(IsAdShowing());
 }
 
-TEST_F(AdsJourneyTest, AnUntouchedPauseWindowShowsNoInterstitialButTheMenuAfterItDoes) {
+TEST_F(AdsJourneyTest, AnUntouchedPauseWindowShowsAnInterstitialBehindWhichTheLevelStaysPaused) {
     Start({.level = FirstLevelWithInterstitials});
     const int idleSeconds = Rules().interstitialInactivityInterval;
     StartLevel();
     Tap("PauseGame");
-    game->Wait(idleSeconds + Rules().interstitialInterval);
+    const int secondsLeft = SecondsLeft();
+    game->Wait(idleSeconds - 1);
     EXPECT_FALSE(IsAdShowing());
-    EXPECT_TRUE(HasWindow("PauseWindow"));
+    game->Wait(2);
+    ASSERT_TRUE(IsAdShowing());
 
-    Tap("PauseWindow.GoToMenu");
-    while (HasWindow("GameplayLeaveWindow")) {
-        Tap("GameplayLeaveWindow.GoToMenu");
-    }
-    AwaitWindow("MainMenuWindow");
-    game->Wait(idleSeconds + 2);
-    EXPECT_TRUE(IsAdShowing());
+    Tap("SandboxAd.Close");
+    EXPECT_TRUE(HasWindow("PauseWindow"));
+    EXPECT_EQ(game->State()["timeScale"], 0);
+    game->Wait(5);
+    EXPECT_EQ(SecondsLeft(), secondsLeft);
 }
 
 TEST_F(AdsJourneyTest, AnUntouchedMenuShowsAnInterstitialUntilNoAdsIsBought) {

@@ -8,7 +8,6 @@
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/signals/ApplicationSignals.h"
-#include "level/loop/MenuChecker.h"
 #include "profile/state/UserStateTracker.h"
 
 namespace Quarn::Pellando {
@@ -66,10 +65,11 @@ void InactivityChecker::LateUpdateManually(float) {
 }
 
 void InactivityChecker::Follow(UserState state) {
-    // A window over the level, the pause window for one, has the focus as a menu would; the level is still on.
-    if (state == UserState::Meta && !menuChecker->InLevel()) {
+    // Any window but the level's HUD counts as a menu, the pause window too: the ad handler keeps a paused level
+    // paused behind the ad.
+    if (state == UserState::Meta) {
         Enable();
-    } else if (state != UserState::Loading) {
+    } else if (state == UserState::Core) {
         Disable();
     }
 }

@@ -16,11 +16,10 @@ namespace Quarn::Pellando {
 
 class ConfigsRepository;
 class IAdsShower;
-class MenuChecker;
 class UserStateTracker;
 enum class UserState;
 
-/// Asks for an interstitial when the player has left a menu untouched for long; never during a level.
+/// Asks for an interstitial when the player has left a window untouched for long; never while the board has the focus.
 class InactivityChecker : public Velto::Common::ILateUpdatable {
 public:
     /// Without this call, which the loading makes only if interstitials are available, it never runs.
@@ -42,7 +41,6 @@ private:
     Engine::Injected<Engine::IAds> ads;
     Engine::Injected<IAdsShower> adsShower;
     Engine::Injected<UserStateTracker> userStateTracker;
-    Engine::Injected<MenuChecker> menuChecker;
     Engine::Injected<ConfigsRepository> configsRepository;
     std::optional<double> inactivityTimestamp;  // the deadline in real time; none while disabled
     Engine::Subscriptions subscriptions;
