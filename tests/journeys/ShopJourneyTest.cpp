@@ -232,6 +232,28 @@ TEST_F(ShopJourneyTest, AnUnknownProductStaysPendingAndAnUnlistedOneOffTheShelf)
     EXPECT_EQ(Coins(), 3300);
 }
 
+TEST_F(ShopJourneyTest, AProductThatTheBundleMapLacksIsNeitherShelvedNorOfferedAsAnother) {
+    // Sold as the map's first bundle instead, it would show these goods at that bundle's price and grant that bundle.
+    expectedError = "InAppBundleConfig does not list it";
+    const std::string unlisted = R"({"type": "Real", "productId": "unlisted_24.99"})";
+    Engine::Files::Replace(folder.Path() / "Data/Economics/Bank/bank_mini.json", R"({"packs": [{"packContent": {
+        "label": "Mystery Crate", "price": )" + unlisted + R"(, "itemList": [{"id": 100001, "count": 90000}]}}]})");
+    Engine::Files::Replace(folder.Path() / "Data/Economics/Offers/OFFER_v1.json",
+                           R"({"offers": [{"uid": 9,
+        "skin": "conversion", "triggers": {"always": true}, "duration": 3600,
+        "offerContent": {"type": "Offer", "price": )" +
+                               unlisted + R"(, "itemList": [{"id": 100001, "count": 90000}]}}]})");
+    Start({.level = 3, .seesOffers = true});
+    OpenBank();
+    EXPECT_FALSE(Shows("Mystery Crate"));
+    EXPECT_FALSE(CanTap("inapp0_99"));
+
+    game->Resolve<OfferShower>().ShowOffer("unlisted_24.99");
+    game->Step();
+    EXPECT_FALSE(HasWindow("ConversionOfferWindow"));
+    EXPECT_EQ(game->Errors().size(), 2u);
+}
+
 TEST_F(ShopJourneyTest, WithoutTheFileThatGrantsPurchasesNothingIsOnSale) {
     expectedError = "BANK_v1";
     Engine::Files::Replace(folder.Path() / "Data/Economics/Bank/BANK_v1.json", R"({"packs": [)");
