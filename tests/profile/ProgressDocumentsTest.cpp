@@ -53,6 +53,8 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
         {"LevelProgressData", "lastLevelCount", "/lastLevelCount/value", 0, 1},
         {"LevelProgressData", "victoryStreak", "/victoryStreak", Min, 0},
         {"LocationProgressData", "currentLocation", "/currentLocation/value", 5, 4},
+        {"PurchaseProgressData", "BuyCounter of pack_1.99", "/purchasedPacks/pack_1.99/BuyCounter", -4, 1},
+        {"PurchaseProgressData", "BuyCounter of pack_6.99", "/purchasedPacks/pack_6.99/BuyCounter", Max, Max},
     };
     Testing::TestEngine engine;
     Json stored = Engine::Resources::Current().LoadJson("Data/Profile/start_progress");
@@ -70,12 +72,15 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
         });
         EXPECT_EQ(warned, value == kept ? 0 : 1) << section << pointer;
     }
-    EXPECT_EQ(warnings.size(), 9u);
+    EXPECT_EQ(warnings.size(), 10u);
 
     auto& level = engine.Scope().Resolve<LevelProgressData>();
     level.IncreaseLevel();
     EXPECT_EQ(level.currentLevel, LevelProgressData::MaxLevel);
     EXPECT_EQ(level.visualLevel, 1);
+    auto& purchases = engine.Scope().Resolve<PurchaseProgressData>();
+    purchases.UpdatePackData("pack_6.99");
+    EXPECT_EQ(purchases.PurchasedPacks().at("pack_6.99").buyCounter, Max);
 }
 
 TEST(ProgressDocuments, APurchaseDocumentRemembersTheLatestGrantsAndThoseOfEarlierVersions) {

@@ -1,5 +1,7 @@
 #include "profile/progress/PurchaseProgressData.h"
 
+#include <fmt/format.h>
+
 namespace Quarn::Pellando {
 
 namespace {
@@ -17,6 +19,15 @@ void PurchaseProgressData::NoteGrant(const std::string& transactionId) {
     if (grantedTransactions.size() > GrantsKept) {
         grantedTransactions.erase(grantedTransactions.begin(), grantedTransactions.end() - GrantsKept);
     }
+}
+
+bool PurchaseProgressData::BringIntoRange() {
+    bool wasOut = false;
+    for (auto& [productId, pack] : purchasedPacks) {
+        wasOut |=
+            KeepWithin(fmt::format("BuyCounter of {}", productId), pack.buyCounter, 1, std::numeric_limits<int>::max());
+    }
+    return wasOut;
 }
 
 void PurchaseProgressData::ReadJson(const Engine::JsonReader& in) {

@@ -4,12 +4,13 @@
 #include "profile/progress/ProfileProgressData.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Quarn::Pellando {
 
 /// How often a pack of the bank was bought.
 struct PackData {
-    void IncreaseCounter() { ++buyCounter; }
+    void IncreaseCounter() { buyCounter = std::min(buyCounter, std::numeric_limits<int>::max() - 1) + 1; }
 
     int buyCounter = 1;
 
@@ -58,6 +59,9 @@ public:
     }
     /// Stored with the goods, in the same commit. Beyond `GrantsKept`, the oldest is forgotten.
     void NoteGrant(const std::string& transactionId);
+
+    /// A pack is on record from its first purchase on.
+    bool BringIntoRange() override;
 
     /// The granted transactions are stored only once there are any; earlier versions kept them by product.
     void ReadJson(const Engine::JsonReader& in);
