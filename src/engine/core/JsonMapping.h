@@ -11,7 +11,6 @@
 //
 // A class takes part through `ENGINE_FIELDS`, and may also have:
 //   static constexpr JsonKey JsonKeys[] = {{"id", "_id"}};    keys that differ from the field's name
-//   static constexpr bool JsonLeavesOutUnset = true;          an empty optional field is left out, not null
 //   void AfterRead();                                         runs once its fields are read
 //   void ReadJson(const JsonReader&);                         in place of the field list; they
 //   void WriteJson(const JsonWriter&) const;                  can call ReadFields and WriteFields
@@ -123,18 +122,8 @@ void ReadFields(const JsonReader& in, T& value, std::vector<std::string_view> ot
 template <Described T>
 void WriteFields(const JsonWriter& out, const T& value) {
     out.BeginObject();
-    ForEachField<T>([&](std::string_view field, auto pointer) {
-        const auto& member = value.*pointer;
-        if constexpr (requires {
-                          T::JsonLeavesOutUnset;
-                          member.has_value();
-                      }) {
-            if (!member.has_value()) {
-                return;
-            }
-        }
-        WriteJson(out.Member(Detail::KeyOf<T>(field)), member);
-    });
+    ForEachField<T>(
+        [&](std::string_view field, auto pointer) { WriteJson(out.Member(Detail::KeyOf<T>(field)), value.*pointer); });
 }
 
 template <Described T>

@@ -79,7 +79,7 @@ TEST_F(BackendServicesTest, TheStartUpLookupsSpeakTheBackendsFormats) {
 
     EXPECT_EQ(Call<ConfigService>("not decoded", RequestConfigArgs{"p", {}}), "not decoded");
     EXPECT_EQ(Sent(), R"(POST / X-Profile-Id:p {"availableConfigs":{},"deviceData":)"
-                      R"({"version":"","device":"","platform":""}})");
+                      R"({"version":"","device":"","platform":"","abTestId":"","abTestGroup":""}})");
 }
 
 TEST_F(BackendServicesTest, TheLeaderboardsTypeAndCountryCannotLeaveTheirPlaceInThePath) {

@@ -59,7 +59,7 @@ TEST_F(ConfigsLoadingStageTest, AdoptsWhatIsUsableAndReportsItWithTheNextRequest
     EXPECT_EQ(Pull<AdsConfigSrc>()->interstitialInterval, 7);
     EXPECT_EQ(Pull<LevelSystemConfigSrc>(), shippedLevels);
     EXPECT_EQ(log.Warnings().size(), 1u);
-    EXPECT_EQ(LastRequest().deviceData.abTestGroup, std::nullopt);
+    EXPECT_EQ(LastRequest().deviceData.abTestGroup, "");
 
     abTest.Set(AbTestData{"test", "B", true});
     RunStage();
@@ -68,25 +68,25 @@ TEST_F(ConfigsLoadingStageTest, AdoptsWhatIsUsableAndReportsItWithTheNextRequest
     EXPECT_EQ(LastRequest().deviceData.abTestGroup, "B");
 }
 
-TEST_F(ConfigsLoadingStageTest, NamesTheTestGroupOnlyWhileItsTestIsActive) {
+TEST_F(ConfigsLoadingStageTest, NamesTheTestAndGroupOnlyWhileItsTestIsActive) {
+    // The fields are always there, as texts: empty while the player is in no active test.
     const struct {
         std::optional<AbTestData> stored;
-        nlohmann::json abTestFields;
+        const char *abTestId, *abTestGroup;
     } cases[] = {
-        {std::nullopt, nlohmann::json::object()},
-        {AbTestData{"test", "B", false}, nlohmann::json::object()},
-        {AbTestData{"test", "B", true}, {{"abTestId", "test"}, {"abTestGroup", "B"}}},
+        {std::nullopt, "", ""},
+        {AbTestData{"test", "B", false}, "", ""},
+        {AbTestData{"test", "B", std::nullopt}, "", ""},
+        {AbTestData{"test", "B", true}, "test", "B"},
     };
-    for (const auto& [stored, abTestFields] : cases) {
+    for (const auto& [stored, abTestId, abTestGroup] : cases) {
         Scope().Resolve<AbTestProfileData>().Set(stored);
         server.WillAnswer({"[]"});
         RunStage();
-        nlohmann::json deviceData = nlohmann::json::parse(server.Received().back().body).at("deviceData");
-        for (const char* key : {"version", "device", "platform"}) {
-            EXPECT_TRUE(deviceData.contains(key)) << key;
-            deviceData.erase(key);
-        }
-        EXPECT_EQ(deviceData, abTestFields) << (stored ? stored->ToString() : "no test");
+        const auto deviceData = nlohmann::json::parse(server.Received().back().body).at("deviceData");
+        const auto label = stored ? stored->ToString() : "no test";
+        EXPECT_EQ(deviceData.at("abTestId"), abTestId) << label;
+        EXPECT_EQ(deviceData.at("abTestGroup"), abTestGroup) << label;
     }
 }
 

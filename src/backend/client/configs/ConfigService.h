@@ -4,15 +4,13 @@
 
 namespace Velto::Backend {
 
-/// What the backend may choose a segment by. The test and its group go only while the player is in an active test.
+/// What the backend may choose a segment by.
 struct DeviceData {
     std::string version;
     std::string device;
     std::string platform;
-    std::optional<std::string> abTestId;
-    std::optional<std::string> abTestGroup;
-
-    static constexpr bool JsonLeavesOutUnset = true;
+    std::string abTestId;
+    std::string abTestGroup;
 
     ENGINE_FIELDS(DeviceData, (), version, device, platform, abTestId, abTestGroup);
 };
