@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -16,6 +17,12 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 inline constexpr Quat NoRotation{1, 0, 0, 0};
+
+/// `value` raised by `step` (0 or more), which stops at `ceiling` rather than running past it: stored counts may
+/// come from anywhere, and a sum past the largest int is undefined.
+constexpr int RaisedUpTo(int value, int step, int ceiling = std::numeric_limits<int>::max()) {
+    return std::min(value, ceiling - step) + step;
+}
 
 /// The rotation by the given degrees about z, then x, then y.
 inline Quat FromEuler(Vec3 degrees) {

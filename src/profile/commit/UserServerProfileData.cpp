@@ -1,29 +1,21 @@
 #include "profile/commit/UserServerProfileData.h"
 
+#include "engine/core/Math.h"
 #include "profile/progress/ProfileProgressData.h"
 
-#include <limits>
-
 namespace Quarn::Pellando {
-namespace {
-
-/// The backend picks the numbers that versions start from, so the sum must not overflow.
-int Raise(int version, int steps) {
-    return std::min(version, std::numeric_limits<int>::max() - steps) + steps;
-}
-
-}  // namespace
 
 void UserServerProfileData::UpdateProgressData(std::span<const ProfileProgressData* const> documents) {
     for (const ProfileProgressData* document : documents) {
         profileServerData.progress.Set(document->Type(), document->ToJson());
     }
-    profileServerData.version = Raise(Version(), 1);
+    // The backend picks the numbers that versions start from.
+    profileServerData.version = Engine::RaisedUpTo(Version(), 1);
     ++changeCount;
 }
 
 void UserServerProfileData::AcknowledgeCommit(int commitId, int changeCountWhenSent) {
-    const int version = Raise(commitId, changeCount - changeCountWhenSent);
+    const int version = Engine::RaisedUpTo(commitId, changeCount - changeCountWhenSent);
     if (std::exchange(profileServerData.version, version) != version) {
         Save();
     }
@@ -37,7 +29,7 @@ bool UserServerProfileData::CanMoveTo(const Velto::Backend::ProfileServerData& a
 void UserServerProfileData::SettleWith(Velto::Backend::ProfileServerData answer, std::string_view deviceId) {
     if (CanMoveTo(answer, deviceId) || (UserID() == answer.id && Version() > answer.version)) {
         answer.progress = Progress();
-        answer.version = std::max(Version(), Raise(answer.version, 1));
+        answer.version = std::max(Version(), Engine::RaisedUpTo(answer.version, 1));
     }
     SetProfile(std::move(answer));
 }

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "foundation/common/values/ObservableProperty.h"
 #include "profile/local/LocalDocument.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace Quarn::Pellando {
 
@@ -14,7 +12,7 @@ public:
     void OnGenerate() override { levelNumber.SetValue(0); }
 
     void IncreaseLevelNumber() {
-        levelNumber.SetValue(std::min(levelNumber.Value(), std::numeric_limits<int>::max() - 1) + 1);
+        levelNumber.SetValue(Engine::RaisedUpTo(levelNumber.Value(), 1));
         Save();
     }
 

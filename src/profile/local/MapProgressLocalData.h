@@ -1,10 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "profile/counters/ValueInterfaces.h"
 #include "profile/local/LocalDocument.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace Quarn::Pellando {
 
@@ -14,7 +12,7 @@ public:
     void OnGenerate() override { currentLevel.SetValue(0); }
 
     void IncreaseLevel() {
-        currentLevel.SetValue(std::min(currentLevel.Value(), std::numeric_limits<int>::max() - 1) + 1);
+        currentLevel.SetValue(Engine::RaisedUpTo(currentLevel.Value(), 1));
         Save();
     }
 

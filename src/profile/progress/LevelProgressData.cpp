@@ -1,5 +1,7 @@
 #include "profile/progress/LevelProgressData.h"
 
+#include "engine/core/Math.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,15 +11,11 @@ namespace {
 constexpr std::array<std::string_view, 2> StreakKeys = {"victoryStreak", "VictoryStreak"};
 constexpr std::array<std::string_view, 2> LockKeys = {"victoryStreakLocked", "StreakVictoryLocked"};
 
-int Raised(int level) {
-    return std::min(level, LevelProgressData::MaxLevel - 1) + 1;
-}
-
 }  // namespace
 
 void LevelProgressData::IncreaseLevel() {
-    currentLevel.SetValue(Raised(currentLevel));
-    visualLevel.SetValue(Raised(visualLevel));
+    currentLevel.SetValue(Engine::RaisedUpTo(currentLevel, 1, MaxLevel));
+    visualLevel.SetValue(Engine::RaisedUpTo(visualLevel, 1, MaxLevel));
 }
 
 void LevelProgressData::SetLevel(int value) {

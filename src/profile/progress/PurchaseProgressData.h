@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "profile/progress/OfferData.h"
 #include "profile/progress/ProfileProgressData.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Quarn::Pellando {
 
 /// How often a pack of the bank was bought.
 struct PackData {
-    void IncreaseCounter() { buyCounter = std::min(buyCounter, std::numeric_limits<int>::max() - 1) + 1; }
+    void IncreaseCounter() { buyCounter = Engine::RaisedUpTo(buyCounter, 1); }
 
     int buyCounter = 1;
 
