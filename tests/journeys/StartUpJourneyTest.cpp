@@ -5,6 +5,7 @@
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
+#include "profile/lives/LivesConfig.h"
 #include "sandbox/backend/Database.h"
 #include "tests/support/Journey.h"
 #include "tests/support/ScriptedServer.h"
@@ -265,16 +266,23 @@ enum class AfterTheDiskIsFreed { Plays, GoesToTheBackground, Quits };
 
 struct FullDiskJourneyTest : StartUpJourneyTest, testing::WithParamInterface<AfterTheDiskIsFreed> {};
 
-TEST_P(FullDiskJourneyTest, AWonLevelThatCouldNotBeSavedSurvivesAKillOnceThereIsRoom) {
+TEST_P(FullDiskJourneyTest, AWonLevelAndASpentLifeThatCouldNotBeSavedSurviveAKillOnceThereIsRoom) {
     options.runtime.offline = true;             // so that only the device holds the progress
-    expectedError = "No space left on device";  // the analytics batches and the preferences say so in their way
+    expectedError = "No space left on device";  // the analytics batches say so in their way
     Start({});
+    const std::chrono::seconds lifePeriod(game->Resolve<LivesConfig>().DelayBetweenRecovering());
     bool isFull = true;
     const Engine::Files::FaultInjection disk([&] { return isFull; });
     StartLevel();
     WinLevel();
-    const std::array shown = {Level(), Coins(), Stars()};
+    StartLevel();
+    Tap("PauseGame");
+    Tap("PauseWindow.GoToMenu");
+    Tap("GameplayLeaveWindow.GoToMenu");  // a life is spent, and its recovery starts now
+    const Engine::UtcTime lifeSpent = Engine::UtcNow();
+    const std::array shown = {Level(), Coins(), Stars(), Lives()};
     ASSERT_EQ(shown[0], 1);
+    ASSERT_EQ(shown[3], 4);
     game->Wait(3);  // the writes are tried again, and fail again
 
     isFull = false;
@@ -284,15 +292,20 @@ TEST_P(FullDiskJourneyTest, AWonLevelThatCouldNotBeSavedSurvivesAKillOnceThereIs
         case AfterTheDiskIsFreed::Quits: Quit(); break;
     }
     if (game) {
-        const auto isAboutProfile = [](const std::string& line) {
-            return line.starts_with("The document \"profile\" cannot be saved");
-        };
-        EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutProfile), 1);
+        for (const std::string_view what : {"The document \"profile\"", "The preferences"}) {
+            const auto isAboutIt = [&](const std::string& line) {
+                return line.starts_with(fmt::format("{} cannot be saved", what));
+            };
+            EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutIt), 1) << what;
+        }
+        const auto isAboutPreferences = [](const std::string& line) { return line.find("preferences") != line.npos; };
+        EXPECT_THAT(game->Errors(), testing::Not(testing::Contains(testing::Truly(isAboutPreferences))));
     }
     Kill();
+    options.runtime.simulatedStart = lifeSpent + lifePeriod;  // a recovery begun afresh at this start would not be over
     Relaunch();
 
-    EXPECT_EQ((std::array{Level(), Coins(), Stars()}), shown);
+    EXPECT_EQ((std::array{Level(), Coins(), Stars(), Lives()}), (std::array{shown[0], shown[1], shown[2], 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDiskJourneyTest,

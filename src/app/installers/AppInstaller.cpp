@@ -16,7 +16,7 @@
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "foundation/runtime/FpsCounter.h"
-#include "foundation/runtime/UnsavedDocumentsSaver.h"
+#include "foundation/runtime/UnsavedChangesSaver.h"
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "level/boosters/BoosterCounter.h"
 #include "level/combo/ComboCounter.h"
@@ -126,7 +126,7 @@ private:
         BindLocalData<AdsLocalData>(container, "ads");
         BindServerData<UserServerProfileData>(container, "profile");
         BindServerData<AbTestProfileData>(container, "ab_info");
-        container.Bind<UnsavedDocumentsSaver>();
+        container.Bind<UnsavedChangesSaver>();
     }
 
     template <class Document>

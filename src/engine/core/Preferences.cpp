@@ -42,7 +42,7 @@ void Preferences::DeleteKey(const std::string& key) {
 
 void Preferences::Save() {
     if (changed) {
-        CallLogged([this] {
+        saves.RunLogged("The preferences", [this] {
             Files::Replace(file, ToJsonText(values, 2));
             changed = false;
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SaveTries.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -23,13 +25,18 @@ public:
     void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
     void DeleteKey(const std::string& key);
 
-    /// A failure is logged, and the changes wait for the next save.
+    /// A failure leaves the old file whole and the changes unsaved, for the next save. It is logged once, however
+    /// many tries fail after it.
     void Save();
+
+    /// From a failed write until a write succeeds: what is in memory is not on disk.
+    bool IsUnsaved() const { return saves.IsUnsaved(); }
 
 private:
     std::filesystem::path file;
     std::map<std::string, std::string> values;
     bool changed = false;
+    SaveTries saves;
 };
 
 }  // namespace Engine

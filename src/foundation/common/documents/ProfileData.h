@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SaveTries.h"
+
 #include <functional>
 #include <string>
 
@@ -19,7 +21,7 @@ public:
     void SaveImmediately();
 
     /// From a failed write until a write succeeds: what is in memory is not on disk.
-    bool IsUnsaved() const { return unsaved; }
+    bool IsUnsaved() const { return saves.IsUnsaved(); }
 
     /// Back to the defaults, on disk too.
     virtual void Reset();
@@ -41,7 +43,7 @@ private:
 
     std::string name;
     std::function<void(const ProfileData&)> write;
-    bool unsaved = false;
+    Engine::SaveTries saves;
 };
 
 /// A document that is kept on the device only.
