@@ -69,6 +69,23 @@ struct StartUpJourneyTest : Testing::Journey {
         game.reset();
     }
 
+    /// The documents' files below the profile folder, in order.
+    std::set<std::string> StoredDocuments() const {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / "profile")) {
+            if (entry.is_regular_file() && entry.path().extension() == ".data") {
+                files.insert(entry.path().lexically_relative(folder.Path() / "profile").generic_string());
+            }
+        }
+        return files;
+    }
+
+    static constexpr std::array EveryDocument = {
+        "local/ads.data",          "local/agreement.data",     "local/analytics.data", "local/auth_tokens.data",
+        "local/currency.data",     "local/game_settings.data", "local/geo_info.data",  "local/location_progress.data",
+        "local/map_progress.data", "local/notifications.data", "local/resources.data", "server/ab_info.data",
+        "server/profile.data"};
+
     const fs::path profileFile = folder.Path() / "profile/server/profile.data";
 };
 
@@ -92,18 +109,29 @@ TEST_F(StartUpJourneyTest, AFirstStartRegistersAndItsProgressComesBackFromTheDev
 
 TEST_F(StartUpJourneyTest, AFirstStartWritesEveryDocumentUnderItsOwnName) {
     Start({});
-    std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / "profile")) {
-        if (entry.is_regular_file()) {
-            files.insert(entry.path().lexically_relative(folder.Path() / "profile").generic_string());
-        }
-    }
-    EXPECT_THAT(files, testing::UnorderedElementsAre(
-                           "local/agreement.data", "local/game_settings.data", "local/currency.data",
-                           "local/resources.data", "local/notifications.data", "local/geo_info.data",
-                           "local/map_progress.data", "local/location_progress.data", "local/analytics.data",
-                           "local/auth_tokens.data", "local/ads.data", "server/profile.data", "server/ab_info.data"));
+    EXPECT_THAT(StoredDocuments(), testing::ElementsAreArray(EveryDocument));
 }
+
+/// A file where the player's documents keep one of their folders.
+struct ProfileInTheWayJourneyTest : StartUpJourneyTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(ProfileInTheWayJourneyTest, IsSetAsideWithOneWarningAndEveryDocumentIsSaved) {
+    const fs::path inTheWay = folder.Path() / GetParam();
+    Engine::Files::Replace(inTheWay, "rubbish");
+    Start({});
+    Earn(7);
+
+    // A document that cannot be saved names its folder, and so the file in the way.
+    const auto isAboutIt = [&](const std::string& line) { return line.find(inTheWay.string()) != line.npos; };
+    EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutIt), 1) << testing::PrintToString(game->Warnings());
+    EXPECT_EQ(Engine::Files::Read(fs::path(inTheWay) += ".damaged"), "rubbish");
+    EXPECT_THAT(StoredDocuments(), testing::ElementsAreArray(EveryDocument));
+    Kill();
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProfileInTheWayJourneyTest, testing::Values("profile", "profile/local", "profile/server"));
 
 struct LevelsAddedJourneyTest : StartUpJourneyTest, testing::WithParamInterface<std::array<int, 3>> {};
 

@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -129,6 +131,20 @@ fs::path SetAside(const fs::path& file) {
     }
     Rename(file, aside);
     return aside;
+}
+
+void MakeFolder(const fs::path& folder) {
+    fs::path above;
+    for (const fs::path& part : folder) {
+        above /= part;
+        // A link is followed; one that leads nowhere is in the way as a file is.
+        std::error_code unknown;
+        if (fs::exists(fs::symlink_status(above, unknown)) && !fs::is_directory(fs::status(above, unknown))) {
+            Log::Warning("{} stood where a folder belongs; it is now {}", above.string(), SetAside(above).string());
+            break;  // nothing can be below it
+        }
+    }
+    fs::create_directories(folder);
 }
 
 FaultInjection::FaultInjection(std::function<bool()> shouldFail) {

@@ -26,6 +26,10 @@ void Remove(const std::filesystem::path& file);
 /// Renames a damaged file to a name that is still free, and answers that name.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
+/// Makes a folder and those above it. What stands where one of them belongs, as a file may, is set aside with a
+/// warning, so that a stray file costs the folder nothing.
+void MakeFolder(const std::filesystem::path& folder);
+
 /// While it lives, every system call that writes asks `shouldFail` first and fails as on a full disk.
 class FaultInjection {
 public:

@@ -62,12 +62,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 
 void Database::Open() {
     namespace fs = std::filesystem;
-    const fs::path folder = file.parent_path();
-    if (std::error_code missing; fs::exists(folder, missing) && !fs::is_directory(folder)) {
-        Engine::Log::Warning("The sandbox's folder {} is not a folder; it is now {}", folder.string(),
-                             Engine::Files::SetAside(folder).string());
-    }
-    fs::create_directories(folder);
+    Engine::Files::MakeFolder(file.parent_path());
     if (std::error_code missing; fs::exists(file, missing) && !fs::is_regular_file(file)) {
         throw Damaged("not a file");
     }

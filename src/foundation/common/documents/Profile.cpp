@@ -45,6 +45,11 @@ void Profile::SaveUnsaved() {
 }
 
 std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::string& name, const Format& format) {
+    try {
+        Engine::Files::MakeFolder(folder);
+    } catch (const std::system_error&) {
+        // The folder's documents warn once each, when they cannot be saved.
+    }
     const fs::path file = (folder / name) += DataFormat;
     std::shared_ptr<ProfileData> document;
     bool mayWrite = true;

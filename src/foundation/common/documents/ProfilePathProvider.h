@@ -4,7 +4,7 @@
 
 namespace Velto::Common::ProfilePathProvider {
 
-/// A folder below the persistent one. It comes into being with the first file that is written to it.
+/// A folder below the persistent one. The store makes it when it opens a document there.
 inline std::filesystem::path GetPath(std::string_view folder) {
     return AppDataPath::GetPersistentPath() / folder;
 }
