@@ -8,7 +8,6 @@ layout(location = 2) in vec3 color;
 
 uniform mat4 _Model;
 uniform mat4 _ViewProjection;
-uniform mat4 _WorldToShadow;
 uniform vec4 _Tint;
 uniform vec3 _ToCamera;
 uniform vec3 _ToFill;
@@ -19,7 +18,6 @@ uniform vec3 _GroundColor;
 out vec3 albedo;
 out vec3 ambient;
 out vec3 worldNormal;
-out vec3 shadowPoint;
 
 void main() {
     vec4 world = _Model * vec4(position, 1.0);
@@ -30,7 +28,6 @@ void main() {
     float rim = 1.0 - max(dot(worldNormal, _ToCamera), 0.0);
     ambient = mix(_GroundColor, _SkyColor, worldNormal.y * 0.5 + 0.5) +
               _FillColor * (max(dot(worldNormal, _ToFill), 0.0) + rim * rim * 0.6);
-    shadowPoint = (_WorldToShadow * world).xyz * 0.5 + 0.5;
 }
 #endif
 
@@ -39,34 +36,19 @@ uniform vec3 _ToKey;
 uniform vec3 _Halfway;  // between the ways to the key light and to the camera
 uniform vec3 _KeyColor;
 uniform float _Gloss;
-uniform sampler2D _ShadowMap;
-uniform vec3 _ShadowColor;
-uniform vec2 _ShadowRamp;  // how far below its caster a shadow begins, and where it is full
 
 in vec3 albedo;
 in vec3 ambient;
 in vec3 worldNormal;
-in vec3 shadowPoint;
 
 out vec4 fragment;
 
 const float Wrap = 0.15;  // lets the key light reach a little round the form
 
-float Shadow() {
-#ifdef SHADOWS
-    vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
-    float below = casters.g / max(casters.r, 0.004) - (1.0 - shadowPoint.z);
-    return casters.r * clamp((below - _ShadowRamp.x) / (_ShadowRamp.y - _ShadowRamp.x), 0.0, 1.0);
-#else
-    return 0.0;
-#endif
-}
-
 void main() {
     vec3 normal = normalize(worldNormal);
-    float shadow = Shadow();
     float diffuse = max(dot(normal, _ToKey) + Wrap, 0.0) / (1.0 + Wrap);
-    vec3 lit = albedo * (_KeyColor * diffuse + ambient) * mix(vec3(1.0), _ShadowColor, shadow);
+    vec3 lit = albedo * (_KeyColor * diffuse + ambient);
 
     // A broad sheen with a small bright spot inside it.
     float facing = max(dot(normal, _Halfway), 0.0);
@@ -75,7 +57,7 @@ void main() {
     // A flat face would catch the spot all over and lose its colour, so only what curves both ways gets all of it.
     float curvature = length(cross(dFdx(normal), dFdy(normal)));
     float roundness = mix(0.2, 1.0, smoothstep(0.0, 0.00006, curvature));
-    float shine = _Gloss * roundness * (1.0 - 0.8 * shadow) * (0.1 * sheen * sheen + 0.62 * spot * spot);
+    float shine = _Gloss * roundness * (0.1 * sheen * sheen + 0.62 * spot * spot);
     fragment = vec4(sqrt(lit + shine), 1.0);
 }
 #endif

@@ -13,9 +13,9 @@ ENGINE_ENUM(AntiAliasing, None, EdgeFilter);
 /// What one of the engine's quality levels spends on the world. The canvas is the same at every level.
 struct QualitySettings {
     AntiAliasing antiAliasing = AntiAliasing::None;
-    int shadowResolution = 0;  // texels along the shadow map's longer side; 0 turns shadows off
+    bool contactShadows = false;  // a soft shadow on the floor under each mesh that casts one
 
-    ENGINE_FIELDS(QualitySettings, (), antiAliasing, shadowResolution);
+    ENGINE_FIELDS(QualitySettings, (), antiAliasing, contactShadows);
 };
 
 }  // namespace Engine

@@ -21,11 +21,10 @@ struct Lighting {
     Color groundColor{0.5f, 0.5f, 0.5f, 1.0f};  // on what faces down
     Color shadowColor{0.7f, 0.7f, 0.7f, 1.0f};  // multiplies what lies in full shadow
     float shadowSoftness = 0.25f;               // world units over which a shadow's edge fades
-    Vec2 shadowHeights{0.05f, 6.0f};  // what lies lower casts none; keep the range tight, it is stored in 8 bits
-    Vec2 shadowRamp{0.05f, 0.35f};    // how far below its caster a shadow begins, and where it is full
+    float groundHeight = 0.0f;                  // the floor that shadows fall on
 
     ENGINE_FIELDS(Lighting, (), keyDirection, keyColor, fillDirection, fillColor, skyColor, groundColor, shadowColor,
-                  shadowSoftness, shadowHeights, shadowRamp);
+                  shadowSoftness, groundHeight);
 };
 
 /// A vertex-coloured mesh and the way it is shown.
@@ -33,9 +32,10 @@ struct RenderMesh {
     std::shared_ptr<const MeshData> mesh{};  // uploaded on first sight, and kept for as long as it lives
     std::string layer = "Default";
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
-    float gloss = 1.0f;  // 0 is matt
+    float gloss = 1.0f;       // 0 is matt
+    bool castsShadow = true;  // off for the floor that shadows fall on, and what is part of it
 
-    ENGINE_FIELDS(RenderMesh, (), tint, gloss);
+    ENGINE_FIELDS(RenderMesh, (), tint, gloss, castsShadow);
 };
 
 /// A mesh at a place in the world.

@@ -75,7 +75,7 @@ TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
     EXPECT_EQ(ColorAt(outlined, Right + beside), ColorAt(plain, Right + beside));
 }
 
-TEST_P(WorldPicture, HasShadowsAndSmoothEdgesAboveTheLowestQuality) {
+TEST_P(WorldPicture, HasShadowsAboveTheLowestQualityAndSmoothEdgesAtTheBest) {
     const Picture picture = Draw();
     const int floor = ColorAt(picture, Vec3(0, 0, 2)).g;
     const int awayFromLight = ColorAt(picture, Right + Vec3(0.36f, 0, -0.43f)).g;
@@ -87,7 +87,27 @@ TEST_P(WorldPicture, HasShadowsAndSmoothEdgesAboveTheLowestQuality) {
     EXPECT_GT(ColorAt(picture, Right).r, 200);
     EXPECT_EQ(ColorAt(picture, {0, 0, 4.5f}), glm::ivec3(0, 0, 255));
     EXPECT_EQ(awayFromLight < floor - 15, GetParam() != QualityLevel::Low) << awayFromLight << " against " << floor;
-    EXPECT_EQ(shadesOnEdge.size() > 2, GetParam() != QualityLevel::Low);
+    EXPECT_EQ(shadesOnEdge.size() > 2, GetParam() == QualityLevel::High);
+}
+
+TEST_P(WorldPicture, CastsAShadowThatSlidesAlongTheLightAndFadesAsItsCasterRises) {
+    if (GetParam() == QualityLevel::Low) {
+        GTEST_SKIP() << "no shadows";
+    }
+    const Vec3 slide(0.3f, 0, -0.36f);  // the key light of `Prefabs/Core/Lights`, for each unit of height
+    const Vec3 underResting = Right + Vec3(0.36f, 0, -0.43f);
+    const Picture resting = Draw();
+
+    constexpr float Raised = 2.5f;
+    scene.Find("Right")->SetPosition(Right + Vec3(0, Raised, 0));
+    const Picture raised = Draw();
+    const Vec3 underRaised = Vec3(Right.x, 0, Right.z) + slide * (Raised + Right.y);
+    const int floor = ColorAt(raised, Vec3(0, 0, 2)).g;
+
+    EXPECT_EQ(ColorAt(resting, Vec3(0, 0, 2)).g, floor) << "the floor casts none on itself";
+    EXPECT_GT(ColorAt(raised, underResting).g, ColorAt(resting, underResting).g + 15);
+    EXPECT_LT(ColorAt(raised, underRaised).g, floor - 5);
+    EXPECT_GT(ColorAt(raised, underRaised).g, ColorAt(resting, underResting).g + 5) << "fainter, up there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WorldPicture,

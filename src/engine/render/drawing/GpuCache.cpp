@@ -30,8 +30,13 @@ GpuMesh Upload(const MeshData& data) {
         sizeof(MeshVertex),
         {{3, offsetof(MeshVertex, position)}, {3, offsetof(MeshVertex, normal)}, {3, offsetof(MeshVertex, color)}})};
     mesh.geometry.Upload(data.vertices, data.indices);
+    if (!data.vertices.empty()) {
+        mesh.lowest = mesh.highest = data.vertices.front().position;
+    }
     for (const MeshVertex& vertex : data.vertices) {
         mesh.radius = std::max(mesh.radius, glm::length(vertex.position));
+        mesh.lowest = glm::min(mesh.lowest, vertex.position);
+        mesh.highest = glm::max(mesh.highest, vertex.position);
     }
     return mesh;
 }

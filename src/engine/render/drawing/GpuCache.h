@@ -13,6 +13,8 @@ namespace Engine {
 struct GpuMesh {
     Gl::Geometry geometry;
     float radius = 0.0f;  // of a sphere about the origin that holds it
+    Vec3 lowest{};        // corners of the box in model space that holds it
+    Vec3 highest{};
 };
 
 /// The renderer's shaders, textures, meshes and targets, each made when it is first asked for.

@@ -44,7 +44,6 @@ void ApplyLighting(const Gl::Program& program, const Lighting& lighting, const V
     program.Set("_FillColor", LightOf(lighting.fillColor));
     program.Set("_SkyColor", LightOf(lighting.skyColor));
     program.Set("_GroundColor", LightOf(lighting.groundColor));
-    program.Set("_ShadowColor", LightOf(lighting.shadowColor));
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     }
 
     const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
-    PaintOpaques(frame, meshes, options.quality.shadowResolution, picture);
+    PaintOpaques(frame, meshes, options.quality.contactShadows, picture);
 
     std::vector<const RenderPass*> passes;
     for (const auto& feature : options.pipeline) {
@@ -88,27 +87,22 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     cache.DrawFullScreen(cache.UseProgram(filterEdges ? "Shaders/EdgeFilter" : "Shaders/Copy"), picture.Color());
 }
 
-void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, int shadowResolution,
+void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
                                 const Gl::RenderTarget& target) {
-    std::optional<ShadowMap> shadows;
-    if (shadowResolution > 0 && frame.lighting.keyDirection.y < 0.0f) {
-        shadows.emplace(cache, *frame.view, frame.lighting, meshes, shadowResolution);
-    }
-
     target.Bind();
     Gl::Clear(Vec4(0.0f), true);
     Gl::State{.depth = Gl::Depth::TestAndWrite, .cullBackFaces = true}.Apply();
-    const Gl::Program& program = cache.UseProgram("Shaders/Lit", shadows ? "SHADOWS" : "");
+    const Gl::Program& program = cache.UseProgram("Shaders/Lit");
     program.Set("_ViewProjection", frame.view->ViewProjection());
     ApplyLighting(program, frame.lighting, *frame.view);
-    if (shadows) {
-        shadows->ApplyTo(program);
-    }
     for (const VisibleMesh& mesh : meshes) {
         const RenderMesh& look = mesh.instance->look;
         program.Set("_Tint", look.tint.ToVec4());
         program.Set("_Gloss", look.gloss);
         mesh.Draw(program);
+    }
+    if (withShadows && frame.lighting.keyDirection.y < 0.0f) {
+        shadows.Paint(cache, *frame.view, frame.lighting, meshes);
     }
 }
 

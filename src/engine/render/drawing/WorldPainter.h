@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/render/QualitySettings.h"
-#include "engine/render/drawing/ShadowMap.h"
+#include "engine/render/drawing/ContactShadows.h"
 #include "engine/render/passes/RenderPass.h"
 
 namespace Engine {
 
-/// Draws a frame of the world with OpenGL: shadows, meshes, then billboards between the render passes,
+/// Draws a frame of the world with OpenGL: meshes and their shadows, then billboards between the render passes,
 /// all laid over the background.
 class WorldPainter {
 public:
@@ -25,12 +25,13 @@ public:
     void DropDeadMeshes() { cache.DropDeadMeshes(); }
 
 private:
-    void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, int shadowResolution,
+    void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
                       const Gl::RenderTarget& target);
     void PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target);
     void PaintBillboards(const RenderFrame& frame);
 
     GpuCache cache;
+    ContactShadows shadows;
     Gl::Geometry billboardGeometry;
 };
 

@@ -17,7 +17,11 @@ void Switch(GLenum capability, bool on) {
 
 void State::Apply() const {
     Switch(GL_BLEND, blend != Blend::Off);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Multiply) {
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     Switch(GL_DEPTH_TEST, depth != Depth::Off);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(depth == Depth::TestAndWrite);

@@ -9,6 +9,7 @@ namespace Engine::Gl {
 enum class Blend {
     Off,
     Premultiplied,  // a colour with alpha 0 adds light, so glows batch with everything else
+    Multiply,       // darkens by the colour drawn, and keeps the alpha
 };
 
 enum class Depth {

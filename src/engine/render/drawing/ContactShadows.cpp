@@ -1,0 +1,114 @@
+#include "engine/render/drawing/ContactShadows.h"
+
+#include "engine/render/gl/State.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+constexpr float Roundness = 0.8f;      // a toy fills this share of its box's reach: less than a box, more than a ball
+constexpr float SpreadPerLift = 0.5f;  // world units of extra softness for each unit that the caster's base rises
+constexpr float FadingLift = 0.6f;     // a caster that rises this far casts half as dark a shadow
+
+struct ShadowVertex {
+    Vec3 position;
+    Vec2 offset;  // from the shadow's middle along its two axes, in world units
+    Vec3 shape;   // the two half-widths, and the softness of the edge
+    float strength;
+};
+
+/// Where a caster's shadow falls: an ellipse on the floor, as wide as its box seen along the light.
+struct Footprint {
+    Vec2 center;
+    std::array<Vec2, 2> axes;  // unit length
+    Vec2 halfWidths;
+    float lift;  // of the caster's base above the floor
+};
+
+Footprint FootprintOf(const VisibleMesh& mesh, const Lighting& lighting) {
+    const Vec3 light = lighting.keyDirection;
+    const Vec2 slide = Vec2(light.x, light.z) / -light.y;
+    const Mat4& transform = mesh.instance->transform;
+
+    std::array<Vec2, 8> points{};
+    float lowest = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local =
+            glm::mix(mesh.gpu->lowest, mesh.gpu->highest, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+        const Vec3 world = transform * Vec4(local, 1.0f);
+        points[corner] = Vec2(world.x, world.z) + slide * (world.y - lighting.groundHeight);
+        lowest = std::min(lowest, world.y);
+    }
+
+    Vec2 center(0.0f);
+    for (const Vec2 point : points) {
+        center += point / 8.0f;
+    }
+    // The corners' spread about the middle: along a box's own axes, its half-widths squared.
+    glm::mat2 spread(0.0f);
+    for (const Vec2 point : points) {
+        spread += glm::outerProduct(point - center, point - center) / 8.0f;
+    }
+    const float angle = 0.5f * std::atan2(2.0f * spread[0][1], spread[0][0] - spread[1][1]);
+    const Vec2 along(std::cos(angle), std::sin(angle));
+    const Vec2 across(-along.y, along.x);
+    const auto deviation = [&spread](Vec2 axis) { return std::sqrt(glm::dot(axis, spread * axis)); };
+    return {center,
+            {along, across},
+            Roundness * Vec2(deviation(along), deviation(across)),
+            std::max(lowest - lighting.groundHeight, 0.0f)};
+}
+
+void AddShadow(const Footprint& footprint, const Lighting& lighting, std::vector<ShadowVertex>& vertices,
+               std::vector<std::uint32_t>& indices) {
+    const float softness = lighting.shadowSoftness + SpreadPerLift * footprint.lift;
+    const Vec3 shape(footprint.halfWidths, softness);
+    const float strength = 1.0f / (1.0f + footprint.lift / FadingLift);
+    const Vec2 reach = footprint.halfWidths + softness;
+
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
+        indices.push_back(first + corner);
+    }
+    for (const Vec2 sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec2 offset = sign * reach;
+        const Vec2 ground = footprint.center + footprint.axes[0] * offset.x + footprint.axes[1] * offset.y;
+        vertices.push_back({{ground.x, lighting.groundHeight, ground.y}, offset, shape, strength});
+    }
+}
+
+}  // namespace
+
+ContactShadows::ContactShadows()
+    : geometry(sizeof(ShadowVertex),
+               {{3, offsetof(ShadowVertex, position)},
+                {2, offsetof(ShadowVertex, offset)},
+                {3, offsetof(ShadowVertex, shape)},
+                {1, offsetof(ShadowVertex, strength)}},
+               Gl::Geometry::Usage::Stream) {}
+
+void ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& lighting,
+                           std::span<const VisibleMesh> meshes) {
+    std::vector<ShadowVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const VisibleMesh& mesh : meshes) {
+        if (mesh.instance->look.castsShadow) {
+            AddShadow(FootprintOf(mesh, lighting), lighting, vertices, indices);
+        }
+    }
+    if (indices.empty()) {
+        return;
+    }
+    geometry.Upload(vertices, indices);
+
+    Gl::State{.blend = Gl::Blend::Multiply, .depth = Gl::Depth::TestRedrawn}.Apply();
+    const Gl::Program& program = cache.UseProgram("Shaders/ContactShadow");
+    program.Set("_ViewProjection", view.ViewProjection());
+    program.Set("_ShadowColor", Vec3(lighting.shadowColor.ToVec4()));
+    geometry.Draw();
+}
+
+}  // namespace Engine
