@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "level/presentation/quality/QualityLevelApplier.h"
@@ -60,6 +61,17 @@ TEST_P(WorldPicture, OutlinesTheObjectOnTheOutlineLayerAllRoundAndNothingElse) {
     EXPECT_EQ(ColorAt(outlined, Vec3(0)), ColorAt(plain, Vec3(0)));
 }
 
+TEST_P(WorldPicture, DrawsAllOfTheGlowOverTheBackground) {
+    const Vec3 offTheFloor(Left.x, Left.y, 4.2f);
+    scene.Find("Left")->SetPosition(offTheFloor);
+    const Picture plain = Draw();
+    scene.Find("Left")->SetLayer("Outline");
+    const Picture outlined = Draw();
+
+    const Vec3 inTheGlow = offTheFloor + Vec3(0, 0, Radius + 0.06f);  // a few pixels clear of every object's box
+    EXPECT_GT(ColorAt(outlined, inTheGlow).r, ColorAt(plain, inTheGlow).r + 40);
+}
+
 TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
     Engine::Renderer::Current().SetPipeline(
         *Engine::Resources::Current().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
@@ -73,6 +85,22 @@ TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
     EXPECT_GT(ColorAt(outlined, Left + beside).r, ColorAt(plain, Left + beside).r + 60);
     EXPECT_EQ(ColorAt(outlined, Left), ColorAt(plain, Left));
     EXPECT_EQ(ColorAt(outlined, Right + beside), ColorAt(plain, Right + beside));
+}
+
+TEST_P(WorldPicture, DrawsABillboardAwayFromEveryObject) {
+    const Vec3 overTheBackground(1.8f, 1, 4.5f);
+    const Picture plain = Draw();
+    const Engine::Subscription adding =
+        Engine::Renderer::Current().Collecting.Subscribe([&](Engine::RenderFrame& frame) {
+            frame.billboards.push_back({.image = "Art/Effects/dot",
+                                        .origin = overTheBackground,
+                                        .xAxis = {0.4f, 0},
+                                        .yAxis = {0, 0.4f},
+                                        .color = Engine::Color{1, 1, 1, 1}});
+        });
+    const Picture withIt = Draw();
+
+    EXPECT_GT(ColorAt(withIt, overTheBackground).r, ColorAt(plain, overTheBackground).r + 100);
 }
 
 TEST_P(WorldPicture, HasShadowsAboveTheLowestQualityAndSmoothEdgesAtTheBest) {

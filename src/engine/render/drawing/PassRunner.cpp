@@ -26,6 +26,7 @@ void PassRunner::Run(std::span<const RenderPass* const> passes, RenderPassEvent 
             scene.picture.Bind();
             boundSize = CameraSize();
             depthSource = DepthSource::Camera;
+            drawsOnPicture = true;
             pass->Execute(*this);
         }
     }
@@ -39,6 +40,7 @@ void PassRunner::SetTarget(const std::string& name, DepthSource depth) {
     const Gl::RenderTarget& target = *temporaries.at(name);
     depthSource = depth;
     boundSize = target.Size();
+    drawsOnPicture = false;
     target.BindWithDepthOf(depth == DepthSource::Camera ? scene.picture : target);
 }
 
@@ -50,6 +52,9 @@ void PassRunner::DrawMeshes(const MeshFilter& filter, const Material& material) 
     Gl::State{.depth = depthSource == DepthSource::Own ? Gl::Depth::TestAndWrite : Gl::Depth::TestRedrawn,
               .cullBackFaces = true}
         .Apply();
+    if (drawsOnPicture) {
+        reached.AddEverything();  // the material may move the vertices anywhere
+    }
     const Gl::Program& program = Use(material, 0);
     program.Set("_ViewProjection", scene.view.ViewProjection());
     for (const VisibleMesh& mesh : scene.meshes) {
@@ -89,9 +94,12 @@ void PassRunner::Confine(const MeshFilter& filter, float margin) {
     }
 }
 
-void PassRunner::Cover(Gl::Blend blend) const {
+void PassRunner::Cover(Gl::Blend blend) {
     const Vec2 scale = Vec2(boundSize) / Vec2(CameraSize());
     for (const Rect& area : confinement.value_or(std::vector{Rect{Vec2(0.0f), CameraSize()}})) {
+        if (drawsOnPicture) {
+            reached.Add(area);
+        }
         const IVec2 min = glm::round(area.Min() * scale);
         Gl::State{.blend = blend, .scissor = glm::ivec4(min, IVec2(glm::round(area.Max() * scale)) - min)}.Apply();
         cache.DrawFullScreen();

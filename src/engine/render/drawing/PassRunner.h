@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawing/ScreenArea.h"
 #include "engine/render/drawing/VisibleMeshes.h"
 #include "engine/render/gl/State.h"
 #include "engine/render/passes/RenderPass.h"
@@ -22,6 +23,8 @@ public:
     PassRunner(GpuCache& cache, const Scene& scene) : cache(cache), scene(scene) {}
 
     void Run(std::span<const RenderPass* const> passes, RenderPassEvent event);
+    /// Where the passes have drawn on the picture with more than its meshes.
+    const ScreenArea& Reached() const { return reached; }
 
     IVec2 CameraSize() const override { return scene.picture.Size(); }
     void GetTemporary(const std::string& name, IVec2 size, bool hasDepth) override;
@@ -35,7 +38,7 @@ public:
     void Unconfine() override { confinement.reset(); }
 
 private:
-    void Cover(Gl::Blend blend) const;
+    void Cover(Gl::Blend blend);
     const Gl::Program& Use(const Material& material, int pass);
 
     GpuCache& cache;
@@ -44,6 +47,8 @@ private:
     DepthSource depthSource = DepthSource::Camera;
     IVec2 boundSize{};
     std::optional<std::vector<Rect>> confinement;  // pixels of the camera; none overlaps another
+    bool drawsOnPicture = false;
+    ScreenArea reached;
 };
 
 }  // namespace Engine

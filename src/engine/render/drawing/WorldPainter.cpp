@@ -28,6 +28,24 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Where the meshes may lie on the screen: their boxes seen from the camera.
+ScreenArea AreaOf(std::span<const VisibleMesh> meshes, const View& view) {
+    ScreenArea area;
+    for (const VisibleMesh& mesh : meshes) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local =
+                glm::mix(mesh.gpu->lowest, mesh.gpu->highest, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+            const Vec3 onScreen = view.WorldToScreenPoint(mesh.instance->transform * Vec4(local, 1.0f));
+            if (onScreen.z < view.lens.nearClip) {
+                area.AddEverything();  // a corner behind the camera projects to nowhere useful
+                return area;
+            }
+            area.Add(Vec2(onScreen));
+        }
+    }
+    return area;
+}
+
 /// The shaders light with squared colours.
 Vec3 LightOf(Color color) {
     return Vec3(color.ToVec4() * color.ToVec4());
@@ -77,12 +95,16 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     PassRunner runner(cache, {*frame.view, meshes, picture, options.globals});
     runner.Run(passes, RenderPassEvent::BeforeRenderingTransparents);
     picture.Bind();
-    PaintBillboards(frame);
+    ScreenArea drawn = AreaOf(meshes, *frame.view);
+    drawn.Add(PaintBillboards(frame));
     runner.Run(passes, RenderPassEvent::AfterRenderingTransparents);
+    drawn.Add(runner.Reached());
 
-    // The picture is clear wherever there is no mesh, which spares the background the cost and blur of smoothing.
+    // The picture is clear wherever nothing was drawn, which spares the background the cost and blur of smoothing.
+    // A pixel beside what was drawn may take some of it.
+    constexpr int EdgeFilterReach = 2;
     PaintBackground(frame, destination);
-    Gl::State{.blend = Gl::Blend::Premultiplied}.Apply();
+    Gl::State{.blend = Gl::Blend::Premultiplied, .scissor = drawn.Pixels(size, EdgeFilterReach)}.Apply();
     const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
     cache.DrawFullScreen(cache.UseProgram(filterEdges ? "Shaders/EdgeFilter" : "Shaders/Copy"), picture.Color());
 }
@@ -121,10 +143,11 @@ void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTar
     cache.DrawFullScreen(program, texture);
 }
 
-void WorldPainter::PaintBillboards(const RenderFrame& frame) {
+ScreenArea WorldPainter::PaintBillboards(const RenderFrame& frame) {
     const std::vector<Billboard>& billboards = frame.billboards;
+    ScreenArea area;
     if (billboards.empty() || !frame.view) {
-        return;
+        return area;
     }
     constexpr std::array QuadIndices{0U, 1U, 2U, 0U, 2U, 3U};
     std::vector<BillboardVertex> vertices;
@@ -138,6 +161,12 @@ void WorldPainter::PaintBillboards(const RenderFrame& frame) {
         for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
             const Vec2 offset = billboard.center + billboard.xAxis * (uv.x - 0.5f) + billboard.yAxis * (0.5f - uv.y);
             vertices.push_back({billboard.origin + frame.view->rotation * Vec3(offset, 0.0f), uv, premultiplied});
+            const Vec3 onScreen = frame.view->WorldToScreenPoint(vertices.back().position);
+            if (onScreen.z < frame.view->lens.nearClip) {
+                area.AddEverything();
+            } else {
+                area.Add(Vec2(onScreen));
+            }
         }
     }
     billboardGeometry.Upload(vertices, indices);
@@ -152,6 +181,7 @@ void WorldPainter::PaintBillboards(const RenderFrame& frame) {
         program.Set("_MainTex", cache.BillboardTexture(billboards[first].image));
         billboardGeometry.Draw(first * QuadIndices.size(), (end - first) * QuadIndices.size());
     }
+    return area;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/QualitySettings.h"
 #include "engine/render/drawing/ContactShadows.h"
+#include "engine/render/drawing/ScreenArea.h"
 #include "engine/render/passes/RenderPass.h"
 
 namespace Engine {
@@ -28,7 +29,8 @@ private:
     void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
                       const Gl::RenderTarget& target);
     void PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target);
-    void PaintBillboards(const RenderFrame& frame);
+    /// Gives where they lie on the screen.
+    ScreenArea PaintBillboards(const RenderFrame& frame);
 
     GpuCache cache;
     ContactShadows shadows;
