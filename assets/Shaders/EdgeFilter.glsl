@@ -5,14 +5,14 @@
 const float Reach = 0.9;       // texels to either side
 const float Threshold = 0.06;  // gentler slopes are left sharp
 
-float Brightness(float x, float y) {
-    return dot(texture(_MainTex, uv + vec2(x, y) * _TexelSize), vec4(0.3, 0.59, 0.11, 0.5));
+// The picture is as large as the target, so a pixel's own texel needs no filtering.
+float Brightness(int x, int y) {
+    return dot(texelFetch(_MainTex, ivec2(gl_FragCoord.xy) + ivec2(x, y), 0), vec4(0.3, 0.59, 0.11, 0.5));
 }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 edge = vec2(falling - rising, rising + falling);
+    // Twice the slope of brightness, turned a quarter: the way along the edge.
+    vec2 edge = vec2(Brightness(0, -1) - Brightness(0, 1), Brightness(1, 0) - Brightness(-1, 0));
     vec2 along = edge / max(length(edge), Threshold) * Reach * _TexelSize;
     fragment = (texture(_MainTex, uv + along) + texture(_MainTex, uv - along)) * 0.5;
 }
