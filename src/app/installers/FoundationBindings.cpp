@@ -1,0 +1,49 @@
+#include "app/installers/AppBindings.h"
+#include "app/loading/UnhandledRejectionLogger.h"
+#include "backend/client/lookups/ServerTimeGetter.h"
+#include "device/haptics/HapticsAdapter.h"
+#include "device/haptics/VibrationSignalsListener.h"
+#include "device/settings/GameSettingsApplicator.h"
+#include "engine/scene/Installer.h"
+#include "foundation/common/ContextsBridge.h"
+#include "foundation/common/Randomizer.h"
+#include "foundation/common/scenes/SceneSwitcher.h"
+#include "foundation/common/time/CombinedTimeGetter.h"
+#include "foundation/common/time/LocalTimeGetter.h"
+#include "foundation/common/updates/EventQueueInvoker.h"
+#include "foundation/common/updates/Updaters.h"
+#include "foundation/loading/LoadingRecorder.h"
+#include "foundation/loading/RequestFailTryCounter.h"
+#include "foundation/runtime/FpsCounter.h"
+#include "foundation/scenes/IsGameplayTutorialChecker.h"
+#include "ui/gui/windows/UserInterfaceConfig.h"
+
+namespace Quarn::Pellando {
+
+using namespace Velto::Common;
+
+void AppBindings::BindFoundation(Engine::Container& container) {
+    container.Bind<ContextsBridge>();
+    Engine::BindNewComponent<RegularUpdater>(container).As<IUpdater<IRegularUpdatable>>();
+    Engine::BindNewComponent<LateUpdater>(container).As<IUpdater<ILateUpdatable>>();
+    Engine::BindNewComponent<FixedUpdater>(container).As<IUpdater<IFixedUpdatable>>();
+    container.Bind<EventQueueInvoker>();
+    container.Bind<FpsCounter>();
+    container.Bind<SystemRandomizer>().As<IRandomizer>();
+    container.Bind<LocalTimeGetter>().As<ILocalTimeGetter>();
+    container.Bind<Velto::Backend::ServerTimeGetter>().As<IServerTimeGetter>();
+    container.Bind<CombinedTimeGetter>().As<ITimeGetter>();
+    container.Bind<LoadingRecorder>();
+    container.Bind<RequestFailTryCounter>();
+    container.Bind<UnhandledRejectionLogger>();
+    container.Bind<SceneSwitcher>(container.Resolve<Velto::GUI::UserInterfaceConfig>().FadeDuration());
+    container.Bind<IsGameplayTutorialChecker>();
+}
+
+void AppBindings::BindDeviceSettings(Engine::Container& container) {
+    container.Bind<GameSettingsApplicator>().As<ISettingsApplicator>();
+    container.Bind<VibrationSignalsListener>();
+    container.Bind<HapticsAdapter>().As<IVibrationExecutor>();
+}
+
+}  // namespace Quarn::Pellando

@@ -1,0 +1,38 @@
+#include "app/installers/AppBindings.h"
+#include "engine/scene/Installer.h"
+#include "level/boosters/BoosterCounter.h"
+#include "level/combo/ComboCounter.h"
+#include "level/combo/ComboRewarder.h"
+#include "level/loop/CanPlayChecker.h"
+#include "level/loop/MenuChecker.h"
+#include "level/loop/SimplePauseHandler.h"
+#include "level/presentation/effects/ParticleFactory.h"
+#include "level/results/FirstLevelResultStorage.h"
+#include "level/results/RemainedTimeRewarder.h"
+#include "level/timer/Timer.h"
+#include "simulation/DefaultWorld.h"
+#include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
+
+namespace Quarn::Pellando {
+
+void AppBindings::BindBoard(Engine::Container& container) {
+    container.Bind<ExtendedParticleFactory>().As<ParticleFactory>();
+    container.Bind<DefaultWorld>().As<Engine::World>().Eager();
+    container.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
+}
+
+void AppBindings::BindLevelPlay(Engine::Container& container) {
+    container.Bind<SimplePauseHandler>().As<IPauseHandler>();
+    container.Bind<MenuChecker>();
+    container.Bind<CanPlayChecker>();
+    container.BindAlias<ITimeDecrementor, Timer>();
+    container.Bind<RemainedTimeRewarder>();
+    container.Bind<FirstLevelResultStorage>();
+    container.Bind<BoosterCounter>();
+    container.Bind<ComboBridge>();
+    container.Bind<ComboRewardStorage>();
+    container.Bind<ComboCounter>();
+    container.Bind<ComboRewarder>().As<IMaxComboDecrementor>().Eager();
+}
+
+}  // namespace Quarn::Pellando
