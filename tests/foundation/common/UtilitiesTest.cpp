@@ -3,6 +3,7 @@
 #include "foundation/common/Randomizer.h"
 #include "foundation/common/Vectors.h"
 #include "foundation/common/time/DateTimeExtensions.h"
+#include "foundation/common/time/ExponentialBackOff.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,21 @@ TEST(UtilitiesTest, SettingAPartOfADateDropsTheFractionAndRefusesWhatDoesNotExis
     EXPECT_EQ(SetMonth(moment, 1), local_days(2024y / January / 31) + 7h + 8min + 9s);
     EXPECT_THROW(SetMonth(moment, 2), std::invalid_argument);
     EXPECT_THROW(SetMinute(moment, 60), std::invalid_argument);
+}
+
+TEST(UtilitiesTest, ABackOffWaitsLongerWithEachFailureUpToItsCap) {
+    // As the ad units use it, and as the analytics collector does, with three prompt resends first.
+    constexpr ExponentialBackOff ads;
+    constexpr ExponentialBackOff collector{.promptRetries = 3};
+    const std::vector<std::tuple<int, float, float>> cases = {
+        // failures in a row, the ads' wait, the collector's wait
+        {0, 0, 0},  {1, 2, 0},   {2, 4, 0},   {3, 8, 0},    {4, 16, 2},     {5, 32, 4},
+        {6, 64, 8}, {7, 64, 16}, {9, 64, 64}, {10, 64, 64}, {1000, 64, 64},
+    };
+    for (const auto& [failures, adsWait, collectorWait] : cases) {
+        EXPECT_EQ(ads.SecondsAfter(failures), adsWait) << failures;
+        EXPECT_EQ(collector.SecondsAfter(failures), collectorWait) << failures;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "analytics/client/GameAnalytics.h"
 #include "engine/core/Guid.h"
 #include "engine/core/SaveFolder.h"
+#include "foundation/common/time/ExponentialBackOff.h"
 
 namespace Velto::Analytics {
 
@@ -12,13 +13,7 @@ constexpr float StorageUpdateSeconds = 1;
 constexpr int DebugSendFrames = 10;
 
 // A failed post is repeated at once. Only when the collector stays down do the waits begin, and double.
-constexpr int PromptResends = 3;
-constexpr int MostDoublings = 6;
-
-float SecondsBeforeResend(int failuresInARow) {
-    const int doublings = failuresInARow - PromptResends;
-    return doublings > 0 ? static_cast<float>(1 << std::min(doublings, MostDoublings)) : 0;
-}
+constexpr Common::ExponentialBackOff ResendBackOff{.promptRetries = 3};
 
 /// The collector knows these three only.
 constexpr std::string_view GetPlatform() {
@@ -184,7 +179,7 @@ void LumetsApiAdapter::OnSendSuccess(const BatchPointer& batch) {
 
 void LumetsApiAdapter::OnSendFail(const BatchPointer& batch, const std::string& body) {
     if (application->IsOnline()) {
-        Launch(Engine::After(Engine::RealSeconds(SecondsBeforeResend(++failuresInARow)), [this, batch, body] {
+        Launch(Engine::After(Engine::RealSeconds(ResendBackOff.SecondsAfter(++failuresInARow)), [this, batch, body] {
             queueInvoker.ExecuteInUpdate([this, batch, body] { SendRequest(batch, body); });
         }));
     } else {

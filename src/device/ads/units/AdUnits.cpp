@@ -3,6 +3,7 @@
 #include "device/ads/AdsConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "foundation/common/time/ExponentialBackOff.h"
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
 
@@ -30,9 +31,9 @@ void AdUnit::Dispose() {
 }
 
 void AdUnit::RetryLater() {
-    constexpr int MaxDoublings = 6;
-    const auto seconds = static_cast<float>(1 << std::min(MaxDoublings, ++retryAttempt));
-    retry = Engine::Run(Engine::After(Engine::RealSeconds(seconds), [this] { Load(); }));
+    // A unit keeps trying for as long as it lives: 2 s after the first failure, then twice as long each time.
+    constexpr Velto::Common::ExponentialBackOff BackOff;
+    retry = Engine::Run(Engine::After(Engine::RealSeconds(BackOff.SecondsAfter(++retryAttempt)), [this] { Load(); }));
 }
 
 void InterstitialAdUnit::Initialize() {
