@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/client/BackendConfig.h"
-#include "backend/client/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestEngine.h"
 

@@ -1,4 +1,3 @@
-#include "analytics/client/ServerApi.h"
 #include "app/GameOptions.h"
 #include "app/installers/BindConfig.h"
 #include "backend/client/abtest/AbTestService.h"
@@ -10,7 +9,7 @@
 #include "backend/client/promo/CrossPromoData.h"
 #include "backend/client/promo/CrossPromoService.h"
 #include "backend/client/promo/EventService.h"
-#include "backend/purchasing/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 #include "device/connection/ConnectionChecker.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/host/Device.h"

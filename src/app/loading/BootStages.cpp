@@ -1,6 +1,6 @@
 #include "app/loading/UnhandledRejectionLogger.h"
 #include "backend/client/BackendConfig.h"
-#include "backend/client/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/IPlatformServices.h"

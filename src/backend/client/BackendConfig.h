@@ -40,7 +40,7 @@ struct BackendConfig {
     std::string profileVersion = "1";
     std::string startProgressPath = "Data/Profile/start_progress";
     float commitProfileDataDebounceTime = 0;  // real seconds from a change to its upload
-    bool debugMode = false;
+    bool debugMode = false;  // the backend's requests, and the size of each progress commit, are logged
     std::map<RequestType, std::string> requestPathMap = {
         {RequestType::ProfileRegister, "profile/v3"},
         {RequestType::ProfileLogin, "profile/v3/tokens"},

@@ -2,7 +2,7 @@
 
 #include "backend/client/BackendConfig.h"
 #include "backend/client/IRequester.h"
-#include "backend/client/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 
 namespace Velto::Backend {
 

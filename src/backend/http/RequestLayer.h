@@ -15,22 +15,22 @@ public:
     RequestQueue& QueueOf(const std::string& poolName) { return queuePool[poolName]; }
     virtual std::exception_ptr MakeException(const HttpFailure& failure) const = 0;
 
-    bool debugMode;            // logs requests and answers
+    bool debugMode;            // logs each request and answer, with bodies and credentials masked
     bool offlineMode = false;  // rejects every request at once
 
 protected:
-    explicit RequestLayerBase(bool debugMode) : debugMode(debugMode) {}
+    explicit RequestLayerBase(bool logsRequests) : debugMode(logsRequests) {}
 
 private:
     std::map<std::string, RequestQueue> queuePool;
 };
 
-/// Each library that talks to a server has a layer of its own, bound once, so that one library's slow server
-/// or failures are not another's. Its tag says `static constexpr bool DebugModeAtStart`.
+/// Each library that talks to a server has a layer of its own, bound once (backend/http/RequestLayers.h).
+/// Its tag says `static constexpr bool logsRequestsAtStart`.
 template <class Tag>
 class RequestLayer final : public RequestLayerBase {
 public:
-    RequestLayer() : RequestLayerBase(Tag::DebugModeAtStart) {}
+    RequestLayer() : RequestLayerBase(Tag::logsRequestsAtStart) {}
 
     std::exception_ptr MakeException(const HttpFailure& failure) const override {
         return std::make_exception_ptr(HttpException<Tag>(failure));

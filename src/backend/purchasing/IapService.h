@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/http/RequestLayers.h"
 #include "backend/purchasing/PurchaseData.h"
-#include "backend/purchasing/ServerApi.h"
 
 namespace Velto::Purchasing {
 

@@ -1,7 +1,7 @@
 #include "device/connection/ConnectionChecker.h"
 
 #include "backend/client/lookups/TimeService.h"
-#include "backend/purchasing/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"

@@ -1,7 +1,7 @@
 #include "analytics/client/GameAnalytics.h"
 
-#include "analytics/client/ServerApi.h"
 #include "analytics/client/StatEventReporter.h"
+#include "backend/http/RequestLayers.h"
 #include "engine/scene/Template.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestEngine.h"

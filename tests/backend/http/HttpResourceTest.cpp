@@ -17,7 +17,7 @@ using testing::Not;
 
 template <int>
 struct Library {
-    static constexpr bool DebugModeAtStart = false;
+    static constexpr bool logsRequestsAtStart = false;
 };
 
 template <class Tag>

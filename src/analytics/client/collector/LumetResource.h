@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/client/ServerApi.h"
+#include "backend/http/RequestLayers.h"
 
 namespace Velto::Analytics {
 

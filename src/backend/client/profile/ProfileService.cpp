@@ -39,7 +39,8 @@ Engine::Promise<std::string> ProfileService::StartSession(const SessionArgs& arg
 Engine::Promise<CommitResponse> ProfileService::CommitProgress(const CommitArgs& args) {
     std::string body = Engine::ToJsonText(args.profileProgress);
     if (backendConfig->debugMode) {
-        Engine::Log::Info("Sending content: {}", body);
+        // The progress is the player's: a log shows how much goes out, never what.
+        Engine::Log::Info("Sending content: {} ({} bytes)", ServerApi::Mask, body.size());
     }
     return HttpRequest<CommitResponse>({.method = PUT,
                                         .path = GetRequestPath(RequestType::ProfileCommitProgress),
