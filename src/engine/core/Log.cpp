@@ -34,11 +34,17 @@ spdlog::level::level_enum Convert(Level level) {
 
 void Write(Level level, std::string_view message) {
     Output& output = TheOutput();
+    if (!output.logger.should_log(Convert(level))) {
+        return;
+    }
     output.logger.log(Convert(level), message);
-    if (level >= Level::Warning) {
+    if (level >= Level::Info) {
         const std::scoped_lock lock(output.recordersMutex);
         for (Recorder* recorder : output.recorders) {
-            (level == Level::Error ? recorder->errors : recorder->warnings).emplace_back(message);
+            auto& lines = level == Level::Error     ? recorder->errors
+                          : level == Level::Warning ? recorder->warnings
+                                                    : recorder->infos;
+            lines.emplace_back(message);
         }
     }
 }
@@ -70,6 +76,11 @@ Recorder::~Recorder() {
 std::vector<std::string> Recorder::Warnings() const {
     const std::scoped_lock lock(TheOutput().recordersMutex);
     return warnings;
+}
+
+std::vector<std::string> Recorder::Infos() const {
+    const std::scoped_lock lock(TheOutput().recordersMutex);
+    return infos;
 }
 
 std::vector<std::string> Recorder::Errors() const {

@@ -40,7 +40,7 @@ void Exception(const std::exception_ptr& error);
 /// Without it only warnings and errors reach standard error.
 void SetVerbose(bool verbose);
 
-/// Keeps the warnings and errors that are logged while it lives.
+/// Keeps the lines that are logged while it lives: information lines only while the log is verbose.
 class Recorder {
 public:
     Recorder();
@@ -48,12 +48,14 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
+    std::vector<std::string> Infos() const;
     std::vector<std::string> Warnings() const;
     std::vector<std::string> Errors() const;
 
 private:
     friend void Write(Level, std::string_view);
 
+    std::vector<std::string> infos;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
 };

@@ -7,10 +7,16 @@
 #include "backend/client/promo/EventService.h"
 #include "tests/support/TestBackend.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Velto::Backend {
 namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class BackendServicesTest : public testing::Test, public Testing::TestBackend {
 protected:
@@ -63,6 +69,21 @@ TEST_F(BackendServicesTest, AProfileComesBackFromLoginAndIsStoredAndCommittedUnc
 
     EXPECT_EQ(Call<ProfileService>("200", SyncArgs{"p", {GooglePlayToken{"c"}}}), 200);
     EXPECT_EQ(Sent(), R"(POST /profile/v2/sync X-Profile-Id:p {"authCode":"c","type":"GooglePlay"})");
+}
+
+TEST_F(BackendServicesTest, InDebugModeACommitAndItsRequestAreLoggedWithoutThePlayersProgress) {
+    Engine::Log::SetVerbose(true);
+    config.debugMode = true;
+    Scope().Resolve<RequestLayer>().debugMode = true;
+    const auto progress = Engine::FromJsonText<ProfileProgress>(R"({"Coins": {"value": 4321}})");
+
+    Call<ProfileService>(R"({"commitId": 1})", CommitArgs{progress, "p", "s", 0});
+    Engine::Log::SetVerbose(false);
+
+    EXPECT_EQ(Sent(), R"(PUT /profile/v1?commitId=0 X-Profile-Id:p X-Session-Id:s {"Coins":{"value":4321}})");
+    EXPECT_THAT(log.Infos(), Contains(StartsWith("Sending content: *** (")));
+    EXPECT_THAT(log.Infos(), Contains(StartsWith("sending http request: method=PUT")));
+    EXPECT_THAT(log.Infos(), Each(Not(HasSubstr("4321"))));
 }
 
 TEST_F(BackendServicesTest, TheStartUpLookupsSpeakTheBackendsFormats) {
