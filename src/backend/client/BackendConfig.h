@@ -34,7 +34,7 @@ struct BackendConfig {
     /// The full address of a kind of request. One without a path goes to the base address itself.
     std::string GetRequestPath(RequestType type) const;
 
-    std::string devUrl;
+    std::string devUrl;   // the test backend: unread, as `--backend URL` points a run at one
     std::string prodUrl;  // empty: the app chooses
     std::string geoUrl;   // the whole address of the geo lookup
     std::string profileVersion = "1";

@@ -13,6 +13,7 @@ namespace Quarn::Pellando {
 struct AdUnitConfig {
     const std::string& AdUnitId() const { return unitIdAndroid; }
 
+    // The ids for each store, live and for testing; this build asks for the live Android one only.
     std::string unitIdIos;
     std::string unitIdAndroid;
     std::string testUnitIdIos;

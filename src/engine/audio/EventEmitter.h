@@ -8,6 +8,7 @@
 namespace Engine {
 
 /// Plays one audio event for as long as its object is active.
+/// No template of ours places one; `SoundEventTest2` drives one, to try an event and its parameters by hand.
 class EventEmitter : public Component {
 public:
     /// Starts the event anew.

@@ -27,6 +27,7 @@ class CheatsActivator : public NonProductionActiveToggler {
 };
 
 /// The target of a cheat panel's spawn button. The cheat itself is not part of the shipped game.
+/// No template places it; it would sit on the spawn button of the cheats window.
 class CheatSpawnUnits : public Engine::Component {
     void Spawn() {}
 
@@ -34,6 +35,7 @@ class CheatSpawnUnits : public Engine::Component {
 };
 
 /// The settings of a cheat panel's ads switch. The cheat itself is not part of the shipped game.
+/// No template places it; it would sit on the ads switch of the cheats window.
 class CheatInterstitialsToggler : public Engine::Component {
     Engine::InjectedLate<IAdsShower> adsShower;
     Engine::Handle<Engine::Graphic> graphic;
@@ -44,11 +46,13 @@ class CheatInterstitialsToggler : public Engine::Component {
 };
 
 /// Marks the borders of a board in a scene file.
+/// No scene of ours carries one; it goes on the border objects of a board laid out by hand.
 class BordersVisualizer : public Engine::Component {
     ENGINE_FIELDS(BordersVisualizer, (Engine::Component));
 };
 
 /// Makes the button on its object start a level without a briefing.
+/// No template places it; it goes on the play button of a scene for trying levels.
 class TestPlayButton : public Engine::Component {
     void Awake() override {
         if (auto* button = GetComponent<Engine::Button>()) {
@@ -62,6 +66,7 @@ class TestPlayButton : public Engine::Component {
 };
 
 /// Keeps its object hopping, once a second, for something to watch while testing the frame rate.
+/// No template places it; it goes on the toys of a scene built to time the frame.
 class TestJumper : public Engine::Component {
     static constexpr int Jumps = 1000;
 

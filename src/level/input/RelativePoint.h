@@ -6,6 +6,7 @@
 namespace Quarn::Pellando {
 
 /// A point of the screen, as fractions of its width and height.
+/// No component uses it; a designer value placed on the screen would.
 struct RelativePoint {
     float x = 0;
     float y = 0;

@@ -8,7 +8,7 @@ namespace Quarn::Pellando {
 /// What counts as a swipe.
 struct SwipeConfig {
     Engine::Vec2 swipeSqrThreshold{0};  // pixels; x is multiplied by the screen's aspect ratio
-    float timeThreshold = 0.5f;         // seconds
+    float timeThreshold = 0.5f;         // seconds; unread, for a swipe that must also be quick
 
     ENGINE_FIELDS(SwipeConfig, (), swipeSqrThreshold, timeThreshold);
 };

@@ -44,6 +44,7 @@ private:
 };
 
 /// Stops a skeleton some time after the start.
+/// No template places it; a location item whose skeleton should stand still once shown would carry it.
 class SkeletonAnimationFreezer : public Engine::Component {
     void Start() override;
 

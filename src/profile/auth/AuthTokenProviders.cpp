@@ -26,6 +26,7 @@ std::vector<VendorToken> AppleAuthTokenProvider::GetAllTokens() const {
 }
 
 /// Hides the Apple sign-in button, which this platform does not offer.
+/// No template places it: it goes on the Apple sign-in button of a login window.
 class AppleAuthButton : public Engine::Component {
     void Awake() override { SetActive(false); }
 

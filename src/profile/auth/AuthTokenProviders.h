@@ -33,6 +33,8 @@ private:
 };
 
 /// Prefers a stored Apple sign-in to the device.
+/// Not bound, as this platform has no Apple sign-in; where there is one, the profile installer would bind it in place
+/// of the device's provider.
 class AppleAuthTokenProvider : public DeviceAuthTokenProvider {
 public:
     Velto::Backend::VendorToken GetMainToken() const override { return GetAllTokens().front(); }

@@ -6,6 +6,8 @@
 namespace Quarn::Pellando {
 
 /// Tutorial flags that stay on the device. The game's own tutorials use `TutorialProgressData`.
+/// It is not among the loaded documents; a tutorial whose flags should stay on the device, not follow the player, would
+/// keep them here.
 class TutorialProgressLocalData : public LocalDocument {
 public:
     void OnGenerate() override {

@@ -6,6 +6,7 @@
 namespace Quarn::Pellando {
 
 /// Colours for marking the spawn volume and the drag bounds while tuning them.
+/// Nothing reads it yet; a debug view that draws the spawn volume and the drag bounds would.
 struct DebugConfig {
     Engine::Color debugSpawnColor;
     Engine::Color debugDragColor;

@@ -8,6 +8,8 @@ namespace Quarn::Pellando {
 struct InputDragConfig;
 
 /// Steers one rigid body toward a point on request, without the pointer, the merge window or the drag's effects.
+/// No template places it; a body moved by a script rather than by the player's drag, as in a staged tutorial, would
+/// carry it.
 class MovableComponent : public Engine::Component {
 public:
     void SetRigidbody(Engine::Entity body) { rigidbody = body; }

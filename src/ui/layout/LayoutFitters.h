@@ -25,6 +25,7 @@ enum class ResolutionType { R1242x2208, R1242x2688, R2048x2732 };
 ENGINE_ENUM(ResolutionType, R1242x2208, R1242x2688, R2048x2732);
 
 /// Marks a rectangle whose layout depends on the shape of the screen.
+/// No template places it: the fitters beside it do the game's layout.
 class LayoutChanger : public Engine::Component {
     ENGINE_FIELDS(LayoutChanger, (Engine::Component));
 };
@@ -42,6 +43,7 @@ private:
     Engine::Vec2 offset{0};
     Engine::Vec2 minBorderOffset{0};                      // screen pixels
     Engine::Handle<Engine::RectTransform> rectTransform;  // by default its own
+    // Unread: the offset is in screen pixels whatever the resolution. A template may still say which it was made for.
     ResolutionType resolutionType = ResolutionType::R1242x2208;
     Engine::Vec2 screenResolution{0};
 

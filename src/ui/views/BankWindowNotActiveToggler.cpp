@@ -4,6 +4,7 @@
 namespace Quarn::Pellando {
 
 /// Hides an object while the bank is open.
+/// No template places it; a part of the HUD that must not show over the bank would carry it.
 class BankWindowNotActiveToggler : public Engine::Component {
     void OnEnable() override {
         KeepWhileEnabled(windowsContainer->OnWindowAdd.Subscribe(

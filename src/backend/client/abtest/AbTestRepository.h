@@ -20,6 +20,7 @@ struct AbTestContainer {
 };
 
 /// An asset that gives each test group its settings. Of two entries with one label, the later holds.
+/// No asset of ours fills it; settings that differ between the groups of an A/B test would be given in one.
 class AbTestRepository {
 public:
     void Initialize() {

@@ -65,6 +65,7 @@ struct CommitResponse {
 };
 
 /// What the backend says of two profiles that claim one token.
+/// No request reads or writes it yet; a login that lets the player choose between the two profiles would.
 struct CommitData {
     std::optional<ProfileServerData> profile;
     bool compatibleProfile = true;

@@ -24,6 +24,7 @@ struct CrossPromoData {
 };
 
 /// A cross-promotion whose reward is asked for.
+/// Nothing asks for one yet; a window that pays a cross-promotion's reward would.
 struct RequestCrossPromoData {
     std::string Key() const { return crossPromoData.Key(); }
     int RewardGems() const { return crossPromoData.rewardGems; }

@@ -30,6 +30,7 @@ struct OfferData {
 };
 
 /// The payload of an offer that can be taken once.
+/// Nothing reads it yet; an offer of the live events that is taken once would be shown with it.
 struct OneTimeOfferData : OfferData {
     std::string ToString() const;
 

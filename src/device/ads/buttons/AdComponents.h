@@ -37,6 +37,7 @@ private:
 };
 
 /// Asks for an interstitial, which may or may not come.
+/// No template places it; a button that offers an interstitial in place of a rewarded ad would carry it.
 class InterstitialAdComponent : public AdComponent {
 public:
     AdType GetAdType() const override { return AdType::Interstitial; }

@@ -26,6 +26,7 @@ class SoundEventTest : public Engine::Component {
 ENGINE_COMPONENT(SoundEventTest);
 
 /// Starts its object's emitter on the B key, with the clock's layer switched on.
+/// No template places it; it goes beside an `Engine::EventEmitter` on an object of a scene for trying sounds.
 class SoundEventTest2 : public Engine::Component {
     void Start() override { emitter = RequireComponent<Engine::EventEmitter>(); }
 

@@ -8,6 +8,7 @@ namespace Velto::Common {
 
 /// Notes on the build as a whole.
 struct AppConfig {
+    // Nothing reads these yet: a loading screen that stays up for a while and an about box would.
     float fakeLoadingTime = 1;  // seconds
     std::string buildInfo;
 

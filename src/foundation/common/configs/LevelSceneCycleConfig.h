@@ -8,6 +8,7 @@
 namespace Velto::Common {
 
 /// Scenes that the levels take in turn.
+/// The game does not use it, as all its levels play in one scene; a scene for each level would be chosen with it.
 struct LevelSceneCycleConfig {
     std::vector<std::string> levels;
 

@@ -29,6 +29,7 @@ private:
 };
 
 /// A point that starts at the origin.
+/// Nothing uses it; a point worked out once from an object's place would derive `CachedValue` as it does.
 class CachedTransformPoint : public CachedValue<Engine::Vec3> {
     Engine::Vec3 CalculateValue() override { return Engine::Vec3(0); }
 };

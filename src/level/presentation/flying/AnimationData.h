@@ -21,6 +21,7 @@ struct AnimationPoint : AnimationData {
 };
 
 /// A move to a point that is given in fractions of the screen.
+/// No template of ours names one; a fly animation aimed at a point of the screen, not at a view, would.
 struct AnimationRelativePoint : AnimationData {
     /// In pixels.
     Engine::Vec2 Value() const { return Engine::Vec2(x, y) * Engine::Vec2(Engine::Screen::Current().Size()); }

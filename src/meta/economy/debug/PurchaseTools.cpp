@@ -13,6 +13,7 @@ namespace Quarn::Pellando {
 using namespace Velto::Purchasing;
 
 /// Takes the steps of a purchase by hand. It goes on the object of the purchase system.
+/// No template places it; it is added by hand while testing purchases.
 class IapTester : public Engine::Component {
     void Init() {
         RequireComponent<IapSystem>().Initialize({testProductId}, {});

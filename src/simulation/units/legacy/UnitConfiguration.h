@@ -23,6 +23,8 @@ public:
 };
 
 /// Every UnitConfiguration below a resource folder.
+/// Nothing makes one: the units come from their templates. A board that reads its units from
+/// `CoreGameConfig::unitConfigurationsPath` would.
 class UnitConfigurationDatabase : public IUnitConfigurationProvider {
 public:
     explicit UnitConfigurationDatabase(std::string_view folder) {

@@ -5,6 +5,7 @@
 namespace Quarn::Pellando {
 
 /// Wraps another provider so that every load starts afresh.
+/// Nothing wraps a provider with it; a provider that keeps what it loaded between levels would be wrapped so.
 class UnitsEntitiesRepository : public IUnitEntityPrefabProvider {
 public:
     explicit UnitsEntitiesRepository(std::unique_ptr<IUnitEntityPrefabProvider> inner) : inner(std::move(inner)) {}

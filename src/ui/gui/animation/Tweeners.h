@@ -17,6 +17,7 @@ class CanvasGroupTweener : public BasicTweenAnimator {
 };
 
 /// Blends the colour of a graphic.
+/// No template of ours uses it; a window animation that blends a graphic's colour would.
 class GraphicColorTweener : public BasicTweenAnimator {
     void Animate(float t) override;
 
@@ -50,6 +51,7 @@ class RectTransformScaleTweener : public BasicTweenAnimator {
 };
 
 /// Moves any object within its parent.
+/// No template of ours uses it; a window animation that slides an object would.
 class TransformLocalPositionTweener : public BasicTweenAnimator {
     void Animate(float t) override;
 

@@ -55,6 +55,7 @@ private:
 };
 
 /// Grows a window from nothing, and scales it away again.
+/// No window of ours is animated so; one would make it as the common HUD window makes the move animator.
 class ScaleToWindowAnimator : public WindowAnimatorBase {
 public:
     ScaleToWindowAnimator(Engine::RectTransform& rect, Engine::CanvasGroup& group,

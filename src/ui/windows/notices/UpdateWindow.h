@@ -17,7 +17,7 @@ public:
 private:
     Engine::Injected<Engine::Application> application;
     Engine::Handle<Engine::Object> laterButton;
-    std::string appstoreLink;
+    std::string appstoreLink;  // unread: only an Apple build would send the player there
     std::string googleplayLink;
 
     ENGINE_FIELDS(UpdateWindow, (Velto::GUI::WindowBase), laterButton, appstoreLink, googleplayLink, Download);
