@@ -86,14 +86,18 @@ TEST_F(ShippedLevelsTest, NoShuffleCanGiveTwoRanksOneModel) {
     }
 }
 
+// A level draws up to 64 toys, so what the frame costs follows their average; one toy may spend more where its
+// outline needs the sides.
 TEST_F(ShippedLevelsTest, EveryToyKeepsItsBudgetsAndFitsItsHull) {
     const auto toys = resources.List("Models/Toys");
     EXPECT_GE(toys.size(), 96u);
+    std::size_t triangles = 0;
     for (const std::string& path : toys) {
         SCOPED_TRACE(path);
         const Engine::MeshData mesh = Engine::BuildMesh(*resources.Load<Engine::ModelRecipe>(path));
         const auto hull = Engine::BuildHull(mesh);
-        EXPECT_LE(mesh.TriangleCount(), 800u);
+        EXPECT_LE(mesh.TriangleCount(), 1200u);
+        triangles += mesh.TriangleCount();
         ASSERT_LE(hull.size(), 32u);
 
         float overhang = 0;
@@ -104,6 +108,7 @@ TEST_F(ShippedLevelsTest, EveryToyKeepsItsBudgetsAndFitsItsHull) {
         }
         EXPECT_LT(overhang, 0.12f) << "this much of the toy would sink into the tray";
     }
+    EXPECT_LE(triangles / toys.size(), 400u) << "triangles a toy on average";
 }
 
 /// How far the point lies inside the convex outline of the points, or minus how far outside; minus infinity when they
