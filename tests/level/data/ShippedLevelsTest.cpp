@@ -1,6 +1,7 @@
 #include "engine/render/models/Hull.h"
 #include "engine/render/models/MeshBuilder.h"
 #include "engine/render/models/ModelRecipe.h"
+#include "engine/render/models/Shapes.h"
 #include "engine/scene/Resources.h"
 #include "foundation/configs/LevelSystemConfigSrc.h"
 #include "level/data/LevelConfig.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ranges>
 #include <set>
 
 namespace Quarn::Pellando {
@@ -111,18 +113,19 @@ TEST_F(ShippedLevelsTest, EveryToyKeepsItsBudgetsAndFitsItsHull) {
     EXPECT_LE(triangles / toys.size(), 400u) << "triangles a toy on average";
 }
 
-/// How far the point lies inside the convex outline of the points, or minus how far outside; minus infinity when they
-/// enclose nothing.
-float DepthWithin(std::vector<Engine::Vec2> points, Engine::Vec2 point) {
-    const auto cross = [](Engine::Vec2 o, Engine::Vec2 a, Engine::Vec2 b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
+/// Positive when the way from o over a to b turns left.
+float Turn(Engine::Vec2 o, Engine::Vec2 a, Engine::Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+/// The convex outline of the points, anticlockwise, by the monotone chain.
+std::vector<Engine::Vec2> ConvexOutline(std::vector<Engine::Vec2> points) {
     std::ranges::sort(points, [](Engine::Vec2 a, Engine::Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<Engine::Vec2> outline;  // anticlockwise, by the monotone chain
+    std::vector<Engine::Vec2> outline;
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t start = outline.size();
         for (const Engine::Vec2 next : points) {
-            while (outline.size() >= start + 2 && cross(outline.end()[-2], outline.back(), next) <= 1e-6f) {
+            while (outline.size() >= start + 2 && Turn(outline.end()[-2], outline.back(), next) <= 1e-6f) {
                 outline.pop_back();
             }
             outline.push_back(next);
@@ -130,15 +133,35 @@ float DepthWithin(std::vector<Engine::Vec2> points, Engine::Vec2 point) {
         outline.pop_back();
         std::ranges::reverse(points);
     }
+    return outline;
+}
+
+/// How far the point lies inside the convex outline of the points, or minus how far outside; minus infinity when they
+/// enclose nothing.
+float DepthWithin(const std::vector<Engine::Vec2>& points, Engine::Vec2 point) {
+    const std::vector<Engine::Vec2> outline = ConvexOutline(points);
     if (outline.size() < 3) {
         return -std::numeric_limits<float>::infinity();
     }
     float depth = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        depth = std::min(depth, cross(a, b, point) / glm::length(b - a));
+        depth = std::min(depth, Turn(a, b, point) / glm::length(b - a));
     }
     return depth;
+}
+
+/// How far inside the ellipse about the origin, of these half-widths, the outline of the points cuts its corners at
+/// worst.
+float CornerCut(const std::vector<Engine::Vec2>& points, Engine::Vec2 halfWidths) {
+    const std::vector<Engine::Vec2> outline = ConvexOutline(points);
+    float cut = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Engine::Vec2 middle = (outline[i] + outline[(i + 1) % outline.size()]) / 2.0f;
+        const Engine::Vec2 along = glm::normalize(middle);
+        cut = std::max(cut, 1 / glm::length(along / halfWidths) - glm::length(middle));
+    }
+    return cut;
 }
 
 // The showpiece is made standing, and it must stay so until it flies off: the body turns about the middle of the
@@ -159,6 +182,60 @@ TEST_F(ShippedLevelsTest, EveryShowpieceStandsOnItsBase) {
             }
         }
         EXPECT_GT(DepthWithin(base, {0, 0}), 0.08f) << showpiece << " would tip over";
+    }
+}
+
+/// How far apart the mesh reaches along x.
+float Width(const Engine::MeshData& mesh) {
+    const auto [least, greatest] = std::ranges::minmax(
+        mesh.vertices | std::views::transform([](const auto& vertex) { return vertex.position.x; }));
+    return greatest - least;
+}
+
+/// The worst corner, in pixels, that a round part shows: a ball seen along each of its axes, a lathe along the one it
+/// turns about. `scale` takes the parts' units to pixels.
+float WorstCorner(const std::vector<Engine::ModelPart>& parts, float scale) {
+    float worst = 0;
+    for (const Engine::ModelPart& part : parts) {
+        const Engine::Vec3 pixels = part.scale * scale;  // a unit along each axis
+        worst = std::max(worst, WorstCorner(part.parts, std::max({pixels.x, pixels.y, pixels.z})));
+        const bool isBall = part.shape == Engine::ModelShape::Sphere;
+        if (!isBall && (part.shape != Engine::ModelShape::Lathe || part.arc < 360)) {
+            continue;
+        }
+        const Engine::MeshData mesh = Engine::BuildShape(part);
+        const float radius = isBall ? 0 : std::ranges::max(part.outline, {}, &Engine::Vec2::x).x;
+        const Engine::Vec3 halfWidths = isBall ? part.size / 2.0f : Engine::Vec3(radius, 0, radius);
+        for (const auto& [across, up] : {std::pair(0, 2), std::pair(0, 1), std::pair(2, 1)}) {
+            if (!isBall && up == 1) {
+                continue;  // from the side a lathe shows its outline as it was drawn
+            }
+            std::vector<Engine::Vec2> points;
+            for (const Engine::MeshVertex& vertex : mesh.vertices) {
+                points.emplace_back(vertex.position[across] * pixels[across], vertex.position[up] * pixels[up]);
+            }
+            const Engine::Vec2 ellipse(halfWidths[across] * pixels[across], halfWidths[up] * pixels[up]);
+            if (std::min(ellipse.x, ellipse.y) < std::max(ellipse.x, ellipse.y) / 2) {
+                continue;  // a lens seen edge on, as a wing or a leaf, shows no corners
+            }
+            worst = std::max(worst, CornerCut(points, ellipse));
+        }
+    }
+    return worst;
+}
+
+// The first lesson draws its toys far larger than a level does, and there the corners of a ball with too few sides
+// show on its outline. Its showpiece flies off behind the banner at once, so only the three before it count.
+TEST_F(ShippedLevelsTest, TheFirstLessonsToysShowNoCornersOnTheirRoundParts) {
+    constexpr float PixelsPerUnit = 120;   // the lesson's apple is 118 pixels across at 540x960
+    constexpr float VisibleCorner = 1.5f;  // pixels that an outline cuts inside the curve it stands for
+    const auto lesson = resources.Load<LevelConfig>("Data/Tutorial/TutorialLevel");
+    for (const AssetReference& toy : lesson->preFinalUnitAssetReferences) {
+        const auto recipe = resources.Load<Engine::ModelRecipe>(toy);
+        Engine::ModelRecipe asWritten = *recipe;
+        asWritten.normalize = false;
+        const float toyScale = Width(Engine::BuildMesh(*recipe)) / Width(Engine::BuildMesh(asWritten));
+        EXPECT_LT(WorstCorner(recipe->parts, toyScale * PixelsPerUnit), VisibleCorner) << toy;
     }
 }
 
