@@ -1,6 +1,6 @@
-#include "analytics/client/GameAnalytics.h"
-#include "analytics/client/ReportInfo.h"
 #include "tests/support/AnalyticsRig.h"
+#include "velto/analytics/GameAnalytics.h"
+#include "velto/analytics/ReportInfo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Factories.h"
 #include "engine/scene/Template.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowsContainer.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>

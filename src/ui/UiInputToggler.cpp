@@ -1,7 +1,7 @@
 #include "ui/UiInputToggler.h"
 
 #include "engine/canvas/input/EventSystem.h"
-#include "foundation/common/EventSystemHolder.h"
+#include "velto/common/EventSystemHolder.h"
 
 namespace Quarn::Pellando {
 

@@ -1,4 +1,3 @@
-#include "analytics/client/GameAnalytics.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
@@ -8,6 +7,7 @@
 #include "sandbox/services/SandboxAttribution.h"
 #include "sandbox/services/SandboxSocial.h"
 #include "tests/support/AnalyticsRig.h"
+#include "velto/analytics/GameAnalytics.h"
 
 #include <gmock/gmock.h>
 

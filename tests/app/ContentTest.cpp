@@ -8,7 +8,7 @@
 #include "level/preboosters/PreboostersConfig.h"
 #include "meta/economy/EconomyData.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowsContainer.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -3,12 +3,12 @@
 #include "device/settings/GameSettingsApplicator.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/documents/Profile.h"
 #include "profile/local/GameSettingsLocalData.h"
 #include "profile/local/NotificationsLocalData.h"
 #include "sandbox/device/SandboxHaptics.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 #include "tests/support/TestEngine.h"
+#include "velto/common/documents/Profile.h"
 
 #include <gmock/gmock.h>
 

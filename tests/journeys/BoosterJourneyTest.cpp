@@ -5,8 +5,8 @@
 #include "simulation/automerge/AutoMergeComponents.h"
 #include "simulation/hints/HintSystems.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/CoreGameHUD.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/host/Screen.h"
 #include "sandbox/device/SandboxNotificationCentre.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/GuiInstaller.h"
+#include "velto/gui/GuiInstaller.h"
 
 #include <gmock/gmock.h>
 

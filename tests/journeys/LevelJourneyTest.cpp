@@ -7,11 +7,11 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/streak/StreakVictoryConfig.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowShower.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/CoreGameHUD.h"
 #include "ui/windows/level/LeaveWindows.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "engine/canvas/Text.h"
 #include "profile/counters/ResourcesProgressData.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,3 @@
-#include "backend/purchasing/IIapSystem.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Files.h"
 #include "engine/inject/SignalBus.h"
@@ -7,12 +6,13 @@
 #include "meta/offers/OfferShower.h"
 #include "profile/progress/PurchaseProgressData.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/Notices.h"
 #include "ui/windows/notices/NotificationsRequestWindow.h"
 #include "ui/windows/notices/PurchaseNotices.h"
 #include "ui/windows/shop/BankWindow.h"
 #include "ui/windows/shop/OfferWindows.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/purchasing/IIapSystem.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

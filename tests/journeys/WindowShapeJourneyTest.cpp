@@ -3,10 +3,10 @@
 #include "simulation/board/BoardAuthoring.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "tests/support/Journey.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/CoreGameHUD.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
 

@@ -15,7 +15,7 @@
 #include "tests/playtest/BoardBot.h"
 #include "tests/playtest/BoardState.h"
 #include "tests/playtest/InterfaceState.h"
-#include "ui/gui/windows/WindowsContainer.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Markup.h"
 #include "tests/playtest/Driver.h"
-#include "ui/gui/windows/WindowsContainer.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 #include <utf8.h>

@@ -1,8 +1,6 @@
-#include "backend/client/profile/ProfileService.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/host/Application.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/documents/Profile.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/UserProfileDataSaver.h"
@@ -10,6 +8,8 @@
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"
 #include "tests/support/TestBackend.h"
+#include "velto/backend/profile/ProfileService.h"
+#include "velto/common/documents/Profile.h"
 
 #include <gmock/gmock.h>
 

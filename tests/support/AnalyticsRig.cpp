@@ -1,11 +1,11 @@
 #include "tests/support/AnalyticsRig.h"
 
-#include "analytics/client/GameAnalytics.h"
-#include "analytics/client/storage/Batch.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/SettingsSignals.h"
 #include "profile/local/AgreementLocalData.h"
 #include "sandbox/backend/Backend.h"
+#include "velto/analytics/GameAnalytics.h"
+#include "velto/analytics/storage/Batch.h"
 
 namespace Testing {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analytics/client/AnalyticsEvent.h"
 #include "tests/playtest/Driver.h"
 #include "tests/support/TestEngine.h"
+#include "velto/analytics/AnalyticsEvent.h"
 
 namespace Velto::Analytics {
 class GameAnalytics;

@@ -3,7 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
-#include "ui/gui/GuiInstaller.h"
+#include "velto/gui/GuiInstaller.h"
 
 namespace Testing {
 namespace {

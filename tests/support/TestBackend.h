@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/client/BackendConfig.h"
-#include "backend/http/RequestLayers.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestEngine.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/http/RequestLayers.h"
 
 namespace Testing {
 

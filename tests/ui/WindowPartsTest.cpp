@@ -5,15 +5,15 @@
 #include "foundation/signals/LevelSignals.h"
 #include "level/boosters/BoostersConfig.h"
 #include "tests/support/CanvasRig.h"
-#include "ui/gui/animation/BasicTweenAnimator.h"
-#include "ui/gui/animation/CanvasGroupEffect.h"
-#include "ui/gui/animation/HitAnimator.h"
-#include "ui/gui/components/ProgressBarUI.h"
-#include "ui/gui/components/TimeredButton.h"
 #include "ui/layout/LayoutFitters.h"
 #include "ui/views/BoosterActivatorView.h"
 #include "ui/windows/animation/MainMenuWindowAnimator.h"
 #include "ui/windows/animation/WindowAnimators.h"
+#include "velto/gui/animation/BasicTweenAnimator.h"
+#include "velto/gui/animation/CanvasGroupEffect.h"
+#include "velto/gui/animation/HitAnimator.h"
+#include "velto/gui/components/ProgressBarUI.h"
+#include "velto/gui/components/TimeredButton.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #include "analytics/attribution/AttributionEventsHandler.h"
 
-#include "backend/purchasing/IIapModel.h"
 #include "engine/core/Guid.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/services/IAttribution.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "profile/local/AnalyticsLocalData.h"
+#include "velto/purchasing/IIapModel.h"
 
 namespace Quarn::Pellando {
 

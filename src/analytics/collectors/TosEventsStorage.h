@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analytics/client/ReportInfo.h"
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/SettingsSignals.h"
+#include "velto/analytics/ReportInfo.h"
 
 #include <queue>
 

@@ -5,9 +5,9 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/AnalyticsSignals.h"
 #include "foundation/signals/ApplicationSignals.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -1,4 +1,3 @@
-#include "analytics/client/UserProperties.h"
 #include "device/ads/units/AdUnits.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Routine.h"
@@ -15,6 +14,7 @@
 #include "profile/lives/LivesInfo.h"
 #include "profile/local/AnalyticsLocalData.h"
 #include "profile/progress/LevelProgressData.h"
+#include "velto/analytics/UserProperties.h"
 
 namespace Quarn::Pellando {
 

@@ -3,8 +3,8 @@
 #include "device/ads/showing/AdsShowers.h"
 #include "engine/core/Clock.h"
 #include "engine/services/IAds.h"
-#include "foundation/common/updates/EventQueueInvoker.h"
 #include "profile/local/AdsLocalData.h"
+#include "velto/common/updates/EventQueueInvoker.h"
 
 namespace Quarn::Pellando {
 

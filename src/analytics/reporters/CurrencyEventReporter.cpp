@@ -1,9 +1,9 @@
 #include "analytics/reporters/GameReporter.h"
-#include "backend/purchasing/IIapModel.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/loop/MenuChecker.h"
 #include "meta/economy/InAppItemId.h"
 #include "meta/economy/PriceParser.h"
+#include "velto/purchasing/IIapModel.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/client/StatEventReporter.h"
 #include "engine/inject/SignalBus.h"
+#include "velto/analytics/StatEventReporter.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #include "analytics/reporters/GameReporter.h"
-#include "backend/purchasing/IIapSystem.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/economy/PriceParser.h"
+#include "velto/purchasing/IIapSystem.h"
 
 namespace Quarn::Pellando {
 

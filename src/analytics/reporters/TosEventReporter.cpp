@@ -1,6 +1,6 @@
-#include "analytics/client/GameAnalytics.h"
-#include "analytics/client/StatEventReporter.h"
 #include "analytics/collectors/TosEventsStorage.h"
+#include "velto/analytics/GameAnalytics.h"
+#include "velto/analytics/StatEventReporter.h"
 
 namespace Quarn::Pellando {
 

@@ -1,9 +1,9 @@
 #include "analytics/reporters/GameReporter.h"
 #include "foundation/signals/AnalyticsSignals.h"
 #include "foundation/signals/SettingsSignals.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #include "app/installers/AppBindings.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/AppService.h"
-#include "foundation/common/documents/Profile.h"
+#include "velto/common/AppService.h"
+#include "velto/common/documents/Profile.h"
 
 namespace Quarn::Pellando {
 

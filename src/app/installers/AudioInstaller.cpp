@@ -1,8 +1,8 @@
 #include "app/installers/BindConfig.h"
-#include "device/audio/AudioAssets.h"
-#include "device/audio/AudioPlayer.h"
-#include "device/audio/AudioSourceProvider.h"
 #include "engine/scene/Installer.h"
+#include "velto/audio/AudioAssets.h"
+#include "velto/audio/AudioPlayer.h"
+#include "velto/audio/AudioSourceProvider.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,5 @@
 #include "app/installers/BindConfig.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/configs/AppConfig.h"
-#include "foundation/common/configs/SpriteConfig.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "level/boosters/BoosterButtonHintAnimation.h"
 #include "level/boosters/BoostersConfig.h"
@@ -22,6 +20,8 @@
 #include "simulation/board/BoardConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
 #include "ui/views/IconsByCurrencyTypeConfig.h"
+#include "velto/common/configs/AppConfig.h"
+#include "velto/common/configs/SpriteConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -1,9 +1,9 @@
-#include "backend/purchasing/IapService.h"
-#include "backend/purchasing/IapSystem.h"
 #include "engine/scene/Installer.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/economy/fulfilment/DorvIapModel.h"
 #include "meta/offers/OfferShower.h"
+#include "velto/purchasing/IapService.h"
+#include "velto/purchasing/IapSystem.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
-#include "backend/purchasing/IIapSystem.h"
 #include "engine/scene/Installer.h"
 #include "meta/economy/InAppBundleConfig.h"
+#include "velto/purchasing/IIapSystem.h"
 
 namespace Quarn::Pellando {
 

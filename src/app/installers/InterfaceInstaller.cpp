@@ -1,9 +1,9 @@
 #include "app/installers/BindConfig.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/EventSystemHolder.h"
 #include "ui/UiInputToggler.h"
 #include "ui/windows/animation/WindowAnimators.h"
+#include "velto/common/EventSystemHolder.h"
 
 namespace Quarn::Pellando {
 

@@ -1,5 +1,5 @@
 #include "engine/scene/Installer.h"
-#include "foundation/common/loading/LoadingConfig.h"
+#include "velto/common/loading/LoadingConfig.h"
 
 namespace Quarn::Pellando {
 

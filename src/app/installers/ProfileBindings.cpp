@@ -1,6 +1,5 @@
 #include "app/installers/AppBindings.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/documents/Profile.h"
 #include "foundation/runtime/UnsavedChangesSaver.h"
 #include "profile/commit/AbTestProfileData.h"
 #include "profile/commit/UserServerProfileData.h"
@@ -14,6 +13,7 @@
 #include "profile/local/LocationProgressLocalData.h"
 #include "profile/local/MapProgressLocalData.h"
 #include "profile/local/NotificationsLocalData.h"
+#include "velto/common/documents/Profile.h"
 
 namespace Quarn::Pellando {
 namespace {

@@ -1,7 +1,7 @@
 #include "device/ads/showing/AdsShowers.h"
 #include "device/ads/units/AdUnits.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

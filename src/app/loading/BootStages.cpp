@@ -1,14 +1,14 @@
 #include "app/loading/UnhandledRejectionLogger.h"
-#include "backend/client/BackendConfig.h"
-#include "backend/http/RequestLayers.h"
 #include "engine/host/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/IPlatformServices.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "foundation/loading/LoadingRecorder.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "level/presentation/quality/PerformanceLevelMeter.h"
 #include "profile/local/AgreementLocalData.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/common/loading/LoadingStage.h"
+#include "velto/http/RequestLayers.h"
 
 namespace Quarn::Pellando {
 

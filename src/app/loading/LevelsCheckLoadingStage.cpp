@@ -1,8 +1,8 @@
-#include "foundation/common/loading/LoadingStage.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/configs/LevelSystemConfigSrc.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

@@ -1,12 +1,12 @@
-#include "backend/client/abtest/AbTestService.h"
-#include "backend/client/lookups/GeoService.h"
 #include "engine/core/Log.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "profile/commit/AbTestProfileData.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/local/GeoLocalData.h"
 #include "profile/progress/LevelProgressData.h"
+#include "velto/backend/abtest/AbTestService.h"
+#include "velto/backend/lookups/GeoService.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

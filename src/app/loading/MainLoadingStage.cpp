@@ -3,12 +3,12 @@
 #include "device/connection/ConnectionChecker.h"
 #include "device/notifications/NotificationsCaller.h"
 #include "device/settings/ISettingsApplicator.h"
-#include "foundation/common/loading/LoadingStage.h"
-#include "foundation/common/scenes/SceneSwitcher.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "profile/lives/LivesRecoverer.h"
 #include "profile/local/GameSettingsLocalData.h"
 #include "profile/progress/TutorialProgressData.h"
+#include "velto/common/loading/LoadingStage.h"
+#include "velto/common/scenes/SceneSwitcher.h"
 
 namespace Quarn::Pellando {
 

@@ -1,9 +1,9 @@
-#include "backend/client/BackendConfig.h"
 #include "device/connection/ServiceConnectionInfo.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/ProfileProgressBinder.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

@@ -1,13 +1,13 @@
-#include "analytics/client/collector/LumetsApiAdapter.h"
 #include "app/GameOptions.h"
-#include "backend/client/BackendConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/services/IAttribution.h"
 #include "engine/services/ISocial.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/analytics/collector/LumetsApiAdapter.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

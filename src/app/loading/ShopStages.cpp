@@ -1,8 +1,8 @@
 #include "engine/scene/Scenes.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "meta/bank/BankEntries.h"
 #include "meta/economy/fulfilment/IapSystemStateObserver.h"
 #include "meta/offers/OfferShower.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

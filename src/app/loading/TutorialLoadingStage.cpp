@@ -1,9 +1,9 @@
 #include "engine/scene/Installer.h"
 #include "engine/scene/Resources.h"
-#include "foundation/common/loading/LoadingStage.h"
 #include "level/tutorial/TutorialLevelDataChecker.h"
 #include "level/tutorial/TutorialProvider.h"
 #include "level/tutorial/TutorialQueue.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Quarn::Pellando {
 

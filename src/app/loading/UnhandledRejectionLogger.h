@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/http/HttpException.h"
 #include "engine/core/Log.h"
+#include "velto/http/HttpException.h"
 
 namespace Quarn::Pellando {
 

@@ -1,11 +1,11 @@
 #include "app/scenes/CoreGamePreloader.h"
 
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/updates/CoroutineHost.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/signals/LevelSignals.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
+#include "velto/common/updates/CoroutineHost.h"
 
 namespace Quarn::Pellando {
 

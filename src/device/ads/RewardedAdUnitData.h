@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Describe.h"
-#include "foundation/common/time/TimeUtility.h"
+#include "velto/common/time/TimeUtility.h"
 
 namespace Quarn::Pellando {
 

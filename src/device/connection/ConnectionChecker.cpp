@@ -1,10 +1,10 @@
 #include "device/connection/ConnectionChecker.h"
 
-#include "backend/client/lookups/TimeService.h"
-#include "backend/http/RequestLayers.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
+#include "velto/backend/lookups/TimeService.h"
+#include "velto/http/RequestLayers.h"
 
 namespace Quarn::Pellando {
 

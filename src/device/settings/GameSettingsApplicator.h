@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/audio/AudioInterfaces.h"
 #include "device/settings/ISettingsApplicator.h"
 #include "engine/inject/Injected.h"
+#include "velto/audio/AudioInterfaces.h"
 
 namespace Engine {
 class IHaptics;

@@ -1,12 +1,12 @@
 #include "foundation/configs/ConfigsLoadingStage.h"
 
-#include "backend/client/configs/AggregateConfigStorage.h"
 #include "engine/core/Log.h"
 #include "engine/host/Device.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "profile/commit/AbTestProfileData.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/backend/configs/AggregateConfigStorage.h"
 
 namespace Quarn::Pellando {
 

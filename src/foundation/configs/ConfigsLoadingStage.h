@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/configs/ConfigService.h"
-#include "foundation/common/loading/LoadingStage.h"
+#include "velto/backend/configs/ConfigService.h"
+#include "velto/common/loading/LoadingStage.h"
 
 namespace Engine {
 struct Device;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/configs/ConfigSrc.h"
+#include "velto/backend/configs/ConfigSrc.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/configs/AggregateConfigStorage.h"
+#include "velto/backend/configs/AggregateConfigStorage.h"
 
 namespace Quarn::Pellando {
 

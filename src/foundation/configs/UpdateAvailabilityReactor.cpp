@@ -3,8 +3,8 @@
 #include "engine/host/Application.h"
 #include "foundation/configs/ConfigsRepository.h"
 #include "foundation/configs/MinimumClientVersion.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/UpdateWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

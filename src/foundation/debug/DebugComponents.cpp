@@ -4,8 +4,8 @@
 #include "engine/host/Input.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/motion/Tween.h"
-#include "foundation/common/AppExt.h"
 #include "foundation/signals/LevelSignals.h"
+#include "velto/common/AppExt.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/AppService.h"
+#include "velto/common/AppService.h"
 
 namespace Quarn::Pellando {
 

@@ -3,7 +3,7 @@
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/updates/IUpdater.h"
+#include "velto/common/updates/IUpdater.h"
 
 namespace Quarn::Pellando {
 

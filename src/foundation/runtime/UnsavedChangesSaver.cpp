@@ -2,8 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
-#include "foundation/common/documents/Profile.h"
 #include "foundation/signals/ApplicationSignals.h"
+#include "velto/common/documents/Profile.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/CanvasElement.h"
 #include "engine/motion/Tween.h"
-#include "foundation/common/scenes/SceneSwitcher.h"
+#include "velto/common/scenes/SceneSwitcher.h"
 
 namespace Quarn::Pellando {
 

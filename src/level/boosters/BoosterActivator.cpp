@@ -5,8 +5,8 @@
 #include "level/loop/LevelAttempt.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/GameHelpersProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/levelshop/BuyGameHelpersWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -4,8 +4,8 @@
 #include "engine/canvas/controls/Slider.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboConfig.h"
-#include "ui/gui/animation/BasicTweenAnimator.h"
 #include "ui/windows/results/LevelCompleteWindow.h"
+#include "velto/gui/animation/BasicTweenAnimator.h"
 
 #include <fmt/format.h>
 

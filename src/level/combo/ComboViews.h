@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/updates/UpdatableComponent.h"
 #include "level/combo/ComboBridge.h"
+#include "velto/common/updates/UpdatableComponent.h"
 
 namespace Engine {
 class Slider;

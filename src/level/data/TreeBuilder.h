@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "foundation/common/Shuffle.h"
 #include "level/data/Tree.h"
+#include "velto/common/Shuffle.h"
 
 #include <optional>
 #include <queue>

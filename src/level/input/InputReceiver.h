@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/updates/UpdatableComponent.h"
 #include "level/input/MoveInputStateMachine.h"
+#include "velto/common/updates/UpdatableComponent.h"
 
 namespace Quarn::Pellando {
 

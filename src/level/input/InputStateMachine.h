@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/inject/Factory.h"
-#include "foundation/common/states/TypedStateMachine.h"
+#include "velto/common/states/TypedStateMachine.h"
 
 namespace Engine {
 class Camera;

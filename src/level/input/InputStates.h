@@ -2,9 +2,9 @@
 
 #include "engine/host/Input.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/states/IState.h"
 #include "level/input/InputStateMachine.h"
 #include "level/input/SwipeDirection.h"
+#include "velto/common/states/IState.h"
 
 namespace Engine {
 class EventSystem;

@@ -1,9 +1,9 @@
 #include "level/loop/CanPlayChecker.h"
 
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 #include "ui/windows/briefing/StreakVictoryInfoWindow.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -13,9 +13,9 @@
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 #include "ui/windows/results/LevelFailWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

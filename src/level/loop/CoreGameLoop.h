@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/updates/UpdatableComponent.h"
 #include "level/loop/GameStateMachine.h"
+#include "velto/common/updates/UpdatableComponent.h"
 
 namespace Velto::GUI {
 class WindowShower;

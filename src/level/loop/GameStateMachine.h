@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Factory.h"
-#include "foundation/common/states/TypedStateMachine.h"
+#include "velto/common/states/TypedStateMachine.h"
 
 namespace Engine {
 class SignalBus;

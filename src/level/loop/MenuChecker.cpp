@@ -1,8 +1,8 @@
 #include "level/loop/MenuChecker.h"
 
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/level/CoreGameHUD.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -6,7 +6,7 @@
 #include "foundation/signals/LevelSignals.h"
 #include "level/preboosters/PreboostersConfig.h"
 #include "level/timer/Timer.h"
-#include "ui/gui/animation/HitAnimator.h"
+#include "velto/gui/animation/HitAnimator.h"
 
 namespace Quarn::Pellando {
 

@@ -7,9 +7,9 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/timer/Timer.h"
 #include "profile/commit/UserProfileDataSaver.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/results/LevelCompleteAnnouncerWindow.h"
 #include "ui/windows/results/LevelCompleteWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

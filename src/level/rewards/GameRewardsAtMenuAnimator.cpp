@@ -4,13 +4,13 @@
 #include "level/results/LevelSettingsConfig.h"
 #include "level/rewards/ValuesToAnimateChanger.h"
 #include "ui/UiInputToggler.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"
 #include "ui/windows/notices/PurchaseNotices.h"
 #include "ui/windows/rewards/GetRewardsWindow.h"
 #include "ui/windows/shop/BankWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -4,8 +4,8 @@
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/rewards/RewardObjectsStorage.h"
 #include "profile/counters/ValueAdapters.h"
-#include "ui/gui/windows/WindowBase.h"
 #include "ui/windows/flying/FlyAnimators.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Quarn::Pellando {
 

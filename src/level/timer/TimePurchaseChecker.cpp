@@ -6,8 +6,8 @@
 #include "level/loop/IPauseHandler.h"
 #include "level/timer/Timer.h"
 #include "profile/local/AdsLocalData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/AppService.h"
 #include "level/results/IValueDecrementor.h"
+#include "velto/common/AppService.h"
 
 namespace Engine {
 class SignalBus;

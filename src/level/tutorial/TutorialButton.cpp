@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Log.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Quarn::Pellando {
 

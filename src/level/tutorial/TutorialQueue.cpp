@@ -7,8 +7,8 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "level/tutorial/DescriptionProvider.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "level/tutorial/Id.h"
 #include "level/tutorial/TutorialTypes.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class Button;

@@ -3,8 +3,8 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
 #include "level/timer/Timer.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -1,10 +1,10 @@
 #include "meta/bank/StorePrice.h"
 
-#include "backend/purchasing/IIapModel.h"
-#include "backend/purchasing/IIapSystem.h"
-#include "ui/gui/animation/EndlessSpin.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/PurchaseNotices.h"
+#include "velto/gui/animation/EndlessSpin.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/purchasing/IIapModel.h"
+#include "velto/purchasing/IIapSystem.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/leaderboard/LeaderboardData.h"
+#include "velto/backend/leaderboard/LeaderboardData.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "meta/leaderboard/RequestAndSaver.h"
 
-#include "backend/client/leaderboard/LeaderboardService.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/WindowSignals.h"
 #include "meta/leaderboard/LeaderboardConfig.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/local/GeoLocalData.h"
+#include "velto/backend/leaderboard/LeaderboardService.h"
 
 namespace Quarn::Pellando {
 

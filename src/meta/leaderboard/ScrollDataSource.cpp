@@ -1,8 +1,8 @@
-#include "backend/client/leaderboard/LeaderboardData.h"
 #include "engine/canvas/controls/RecyclingList.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/WindowSignals.h"
 #include "meta/leaderboard/Cell.h"
+#include "velto/backend/leaderboard/LeaderboardData.h"
 
 namespace Quarn::Pellando {
 

@@ -6,8 +6,8 @@
 #include "profile/local/LocationProgressLocalData.h"
 #include "profile/local/MapProgressLocalData.h"
 #include "profile/progress/LocationProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/locations/LocationsWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/profile/ProfileServerData.h"
 #include "profile/auth/AuthTokenProviders.h"
+#include "velto/backend/profile/ProfileServerData.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "profile/auth/AuthTokenProviders.h"
 
-#include "backend/client/BackendConfig.h"
 #include "engine/scene/Component.h"
 #include "profile/local/AuthLocalData.h"
+#include "velto/backend/BackendConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/profile/VendorToken.h"
 #include "engine/inject/Injected.h"
+#include "velto/backend/profile/VendorToken.h"
 
 namespace Velto::Backend {
 struct BackendConfig;

@@ -1,13 +1,13 @@
 #include "profile/auth/ConnectionRestoredProfileReauthenticator.h"
 
-#include "backend/client/BackendConfig.h"
-#include "backend/http/HttpException.h"
-#include "backend/purchasing/IapService.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/http/HttpException.h"
+#include "velto/purchasing/IapService.h"
 
 namespace Quarn::Pellando {
 

@@ -1,11 +1,11 @@
 #include "profile/auth/ProfileAuthenticator.h"
 
-#include "backend/client/profile/ProfileService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/backend/profile/ProfileService.h"
 
 namespace Quarn::Pellando {
 namespace {

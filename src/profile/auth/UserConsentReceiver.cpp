@@ -1,10 +1,10 @@
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Component.h"
-#include "foundation/common/documents/Profile.h"
-#include "foundation/common/scenes/SceneSwitcher.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "foundation/signals/SettingsSignals.h"
 #include "profile/local/AgreementLocalData.h"
+#include "velto/common/documents/Profile.h"
+#include "velto/common/scenes/SceneSwitcher.h"
 
 namespace Quarn::Pellando {
 

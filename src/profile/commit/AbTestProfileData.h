@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/abtest/AbTestData.h"
-#include "foundation/common/documents/ProfileData.h"
+#include "velto/backend/abtest/AbTestData.h"
+#include "velto/common/documents/ProfileData.h"
 
 namespace Quarn::Pellando {
 

@@ -1,9 +1,9 @@
 #include "profile/commit/UserProfileDataSaver.h"
 
-#include "backend/client/profile/ProfileService.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "profile/commit/UserServerProfileData.h"
+#include "velto/backend/profile/ProfileService.h"
 
 namespace Quarn::Pellando {
 

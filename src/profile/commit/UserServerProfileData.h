@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/profile/ProfileServerData.h"
-#include "foundation/common/documents/ProfileData.h"
+#include "velto/backend/profile/ProfileServerData.h"
+#include "velto/common/documents/ProfileData.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/counters/CurrencyType.h"
 #include "profile/counters/GameHelper.h"
 #include "profile/counters/ResourceType.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/common/values/ObservableProperty.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

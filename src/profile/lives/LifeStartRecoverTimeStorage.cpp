@@ -2,7 +2,7 @@
 
 #include "engine/core/IsoTime.h"
 #include "engine/core/Preferences.h"
-#include "foundation/common/time/ITimeGetter.h"
+#include "velto/common/time/ITimeGetter.h"
 
 namespace Quarn::Pellando {
 namespace {

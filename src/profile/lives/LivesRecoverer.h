@@ -2,10 +2,10 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
-#include "foundation/common/updates/IUpdater.h"
 #include "profile/counters/IValueProvider.h"
 #include "profile/counters/ResourceType.h"
 #include "profile/lives/RecoverInterfaces.h"
+#include "velto/common/updates/IUpdater.h"
 
 namespace Engine {
 class SignalBus;

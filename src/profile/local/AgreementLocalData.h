@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/documents/Agreement.h"
 #include "profile/local/LocalDocument.h"
+#include "velto/common/documents/Agreement.h"
 
 #include <map>
 

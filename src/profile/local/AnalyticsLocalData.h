@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/local/LocalDocument.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

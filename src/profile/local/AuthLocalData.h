@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/profile/VendorToken.h"
 #include "profile/local/LocalDocument.h"
+#include "velto/backend/profile/VendorToken.h"
 
 namespace Quarn::Pellando {
 

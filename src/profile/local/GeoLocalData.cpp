@@ -1,6 +1,6 @@
 #include "profile/local/GeoLocalData.h"
 
-#include "backend/client/lookups/GeoService.h"
+#include "velto/backend/lookups/GeoService.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Describe.h"
-#include "foundation/common/documents/ProfileData.h"
+#include "velto/common/documents/ProfileData.h"
 
 namespace Quarn::Pellando {
 

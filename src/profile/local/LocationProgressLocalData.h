@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/local/LocalDocument.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

@@ -3,7 +3,7 @@
 #include "device/notifications/NotificationType.h"
 #include "engine/core/IsoTime.h"
 #include "engine/services/INotificationCentre.h"
-#include "foundation/common/documents/ProfileData.h"
+#include "velto/common/documents/ProfileData.h"
 
 namespace Quarn::Pellando {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Json.h"
 #include "engine/inject/Injected.h"
-#include "foundation/common/values/ObservableProperty.h"
 #include "meta/locations/LocationType.h"
 #include "profile/progress/ProfileProgressData.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

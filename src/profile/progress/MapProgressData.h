@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/progress/ProfileProgressData.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

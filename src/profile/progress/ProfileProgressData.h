@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/profile/ProfileProgress.h"
-#include "foundation/common/values/ObservableProperty.h"
+#include "velto/backend/profile/ProfileProgress.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #include "profile/state/UserStateTracker.h"
 
-#include "ui/gui/windows/WindowFocuser.h"
 #include "ui/windows/level/CoreGameHUD.h"
+#include "velto/gui/windows/WindowFocuser.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
-#include "foundation/common/values/ObservableProperty.h"
+#include "velto/common/values/ObservableProperty.h"
 
 namespace Velto::GUI {
 class WindowFocuser;

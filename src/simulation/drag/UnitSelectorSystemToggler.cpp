@@ -4,8 +4,8 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/drag/UnitSelectorSystem.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

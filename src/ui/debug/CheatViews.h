@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Text.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Quarn::Pellando {
 

@@ -1,5 +1,5 @@
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/shop/BankWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

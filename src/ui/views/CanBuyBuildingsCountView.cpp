@@ -1,9 +1,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/counters/IValueProvider.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/locations/LocationsWindow.h"
+#include "velto/common/values/ObservableProperty.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <algorithm>
 

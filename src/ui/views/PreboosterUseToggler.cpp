@@ -3,10 +3,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/briefing/BriefingWindow.h"
 #include "ui/windows/levelshop/BuyGameHelpersWindow.h"
 #include "ui/windows/results/LevelFailWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "device/settings/ISettingsApplicator.h"
 #include "profile/local/GameSettingsLocalData.h"
-#include "ui/gui/animation/BasicTweenAnimator.h"
+#include "velto/gui/animation/BasicTweenAnimator.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Resources.h"
-#include "ui/gui/animation/CanvasGroupEffect.h"
+#include "velto/gui/animation/CanvasGroupEffect.h"
 
 namespace Engine {
 class Graphic;

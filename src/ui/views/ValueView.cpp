@@ -1,7 +1,7 @@
 #include "ui/views/ValueView.h"
 
 #include "engine/canvas/Text.h"
-#include "ui/gui/animation/HitAnimator.h"
+#include "velto/gui/animation/HitAnimator.h"
 
 namespace Quarn::Pellando {
 

@@ -1,10 +1,10 @@
 #include "device/connection/ConnectionChecker.h"
 
-#include "backend/client/lookups/TimeService.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/host/Application.h"
 #include "engine/inject/SignalBus.h"
 #include "tests/support/TestBackend.h"
+#include "velto/backend/lookups/TimeService.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/updates/Updaters.h"
 #include "foundation/runtime/FpsCounter.h"
 #include "foundation/signals/ApplicationSignals.h"
 #include "tests/support/TestEngine.h"
+#include "velto/common/updates/Updaters.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/updates/Updaters.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboConfig.h"
 #include "level/combo/ComboCounter.h"
 #include "level/combo/ComboRewarder.h"
 #include "tests/support/TestEngine.h"
+#include "velto/common/updates/Updaters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/canvas/drawing/Sprite.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/updates/CoroutineHost.h"
 #include "level/presentation/effects/ParticleFactory.h"
 #include "level/presentation/effects/VfxObject.h"
 #include "tests/support/TestEngine.h"
+#include "velto/common/updates/CoroutineHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "level/presentation/flying/MovingObjectSpawner.h"
 #include "tests/support/TestEngine.h"
-#include "ui/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "engine/host/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Installer.h"
-#include "foundation/common/updates/Updaters.h"
 #include "level/presentation/quality/PerformanceLevelMeter.h"
 #include "tests/support/TestEngine.h"
+#include "velto/common/updates/Updaters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "tests/support/CanvasRig.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -2,9 +2,9 @@
 
 #include "device/ads/units/AdUnits.h"
 #include "engine/canvas/controls/Button.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/TimerCounter.h"
 #include "ui/windows/notices/Notices.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

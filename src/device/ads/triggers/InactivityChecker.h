@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/inject/Injected.h"
-#include "foundation/common/updates/IUpdater.h"
+#include "velto/common/updates/IUpdater.h"
 
 #include <optional>
 

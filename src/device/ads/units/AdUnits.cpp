@@ -3,9 +3,9 @@
 #include "device/ads/AdsConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "foundation/common/time/ExponentialBackOff.h"
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
+#include "velto/common/time/ExponentialBackOff.h"
 
 namespace Quarn::Pellando {
 

@@ -5,7 +5,7 @@
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "engine/services/IAds.h"
-#include "foundation/common/updates/EventQueueInvoker.h"
+#include "velto/common/updates/EventQueueInvoker.h"
 
 namespace Quarn::Pellando {
 

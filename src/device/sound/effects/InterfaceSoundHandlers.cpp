@@ -1,10 +1,10 @@
 #include "device/sound/effects/InterfaceSoundHandlers.h"
 
-#include "device/audio/AudioInterfaces.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/input/EventSystem.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/audio/AudioInterfaces.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

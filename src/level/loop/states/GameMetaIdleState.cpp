@@ -4,10 +4,10 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/IPauseHandler.h"
 #include "meta/offers/OfferShower.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/locations/LocationsWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/common/states/IState.h"
+#include "velto/common/states/IState.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #include "level/presentation/effects/VfxObject.h"
 
 #include "engine/render/particles/ParticleSystem.h"
-#include "foundation/common/updates/CoroutineHost.h"
+#include "velto/common/updates/CoroutineHost.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #include "level/presentation/flying/MovingObjectSpawner.h"
 
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

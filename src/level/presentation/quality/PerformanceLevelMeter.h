@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "foundation/common/updates/IUpdater.h"
 #include "level/presentation/quality/QualityLevelApplier.h"
+#include "velto/common/updates/IUpdater.h"
 
 namespace Engine {
 class Preferences;

@@ -1,8 +1,8 @@
-#include "foundation/common/scenes/SceneSwitcher.h"
 #include "foundation/scenes/SceneManagementConfig.h"
 #include "level/results/LevelProgressCoordinator.h"
 #include "level/tutorial/gameplay/TutorialGameplayConfigurator.h"
 #include "ui/windows/results/LevelCompleteWindow.h"
+#include "velto/common/scenes/SceneSwitcher.h"
 
 namespace Quarn::Pellando {
 

@@ -1,12 +1,12 @@
-#include "backend/purchasing/IapModel.h"
-#include "backend/purchasing/IapSystem.h"
 #include "device/connection/ServiceConnectionInfo.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Log.h"
 #include "meta/economy/InAppBundleConfig.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/Notices.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/purchasing/IapModel.h"
+#include "velto/purchasing/IapSystem.h"
 
 namespace Quarn::Pellando {
 

@@ -1,11 +1,11 @@
 #include "meta/economy/fulfilment/DorvIapModel.h"
 
-#include "backend/client/BackendConfig.h"
-#include "backend/purchasing/IapService.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/progress/PurchaseProgressData.h"
+#include "velto/backend/BackendConfig.h"
+#include "velto/purchasing/IapService.h"
 
 namespace Quarn::Pellando {
 

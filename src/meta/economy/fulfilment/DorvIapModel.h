@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/purchasing/IapModel.h"
+#include "velto/purchasing/IapModel.h"
 
 namespace Engine {
 class SignalBus;

@@ -4,8 +4,8 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "ui/UiInputToggler.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/notices/PurchaseNotices.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

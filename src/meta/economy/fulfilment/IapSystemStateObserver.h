@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/purchasing/IIapSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/inject/Injected.h"
+#include "velto/purchasing/IIapSystem.h"
 
 namespace Engine {
 class SignalBus;

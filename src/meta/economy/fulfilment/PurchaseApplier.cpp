@@ -1,6 +1,5 @@
 #include "meta/economy/fulfilment/PurchaseApplier.h"
 
-#include "backend/purchasing/PurchaseData.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
@@ -9,6 +8,7 @@
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"
 #include "profile/progress/PurchaseProgressData.h"
+#include "velto/purchasing/PurchaseData.h"
 
 namespace Quarn::Pellando {
 

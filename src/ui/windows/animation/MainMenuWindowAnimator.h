@@ -3,7 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Resources.h"
 #include "level/presentation/flying/AnimationData.h"
-#include "ui/gui/windows/IWindowAnimator.h"
+#include "velto/gui/windows/IWindowAnimator.h"
 
 namespace Quarn::Pellando {
 

@@ -3,7 +3,7 @@
 #include "engine/canvas/CanvasElement.h"
 #include "engine/motion/Tween.h"
 #include "level/presentation/flying/AnimationData.h"
-#include "ui/gui/windows/IWindowAnimator.h"
+#include "velto/gui/windows/IWindowAnimator.h"
 
 namespace Quarn::Pellando {
 

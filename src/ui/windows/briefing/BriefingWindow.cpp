@@ -8,10 +8,10 @@
 #include "level/loop/MenuChecker.h"
 #include "level/streak/StreakViews.h"
 #include "profile/progress/LevelProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/PreboosterUseToggler.h"
 #include "ui/windows/briefing/StreakVictoryInfoWindow.h"
 #include "ui/windows/level/CoreGameHUD.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -10,8 +10,8 @@
 #include "level/results/IValueDecrementor.h"
 #include "meta/bank/GameHelpersIconsConfig.h"
 #include "profile/counters/ValueInterfaces.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/WindowSignals.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -5,9 +5,9 @@
 #include "foundation/signals/LevelSignals.h"
 #include "level/loop/IPauseHandler.h"
 #include "profile/progress/LevelProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/TextSetter.h"
 #include "ui/windows/level/PauseWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -2,9 +2,9 @@
 
 #include "level/loop/IPauseHandler.h"
 #include "ui/debug/CheatViews.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/SettingsPanel.h"
 #include "ui/windows/level/LeaveWindows.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -10,8 +10,8 @@
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/IconsByCurrencyTypeConfig.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

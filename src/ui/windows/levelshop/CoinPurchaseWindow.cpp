@@ -3,8 +3,8 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "profile/counters/CurrencyProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/shop/BankWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

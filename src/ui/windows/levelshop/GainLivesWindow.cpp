@@ -11,8 +11,8 @@
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/lives/LivesChanger.h"
 #include "profile/lives/LivesConfig.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/IconsByCurrencyTypeConfig.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -12,9 +12,9 @@
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/local/AdsLocalData.h"
 #include "profile/progress/LevelProgressData.h"
-#include "ui/gui/windows/FadeWindowAnimator.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/shop/BankWindow.h"
+#include "velto/gui/windows/FadeWindowAnimator.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -4,8 +4,8 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class Input;

@@ -8,7 +8,6 @@
 #include "level/presentation/flying/MovingObject.h"
 #include "meta/locations/Location.h"
 #include "ui/UiInputToggler.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/StarViewSortConfig.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/locations/LocationsWindow.h"
@@ -16,6 +15,7 @@
 #include "ui/windows/locations/TasksWindow.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

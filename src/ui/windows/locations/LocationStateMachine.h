@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/inject/Factory.h"
-#include "foundation/common/states/TypedStateMachine.h"
+#include "velto/common/states/TypedStateMachine.h"
 
 namespace Quarn::Pellando {
 

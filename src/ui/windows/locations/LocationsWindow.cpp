@@ -10,8 +10,8 @@
 #include "profile/counters/ResourcesProgressData.h"
 #include "profile/local/LocationProgressLocalData.h"
 #include "profile/progress/LocationProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/locations/LocationFinishWindows.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <algorithm>
 

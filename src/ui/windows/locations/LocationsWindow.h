@@ -1,8 +1,8 @@
 #pragma once
 
 #include "meta/locations/Location.h"
-#include "ui/gui/windows/WindowBase.h"
 #include "ui/windows/locations/LocationStateMachine.h"
+#include "velto/gui/windows/WindowBase.h"
 
 #include <utility>
 

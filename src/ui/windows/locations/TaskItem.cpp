@@ -13,11 +13,11 @@
 #include "foundation/signals/WindowSignals.h"
 #include "meta/locations/ILocationItem.h"
 #include "profile/counters/ResourcesProgressData.h"
-#include "ui/gui/animation/HitAnimator.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/locations/LocationStateMachine.h"
 #include "ui/windows/locations/TasksWindow.h"
 #include "ui/windows/menu/EarnStarsWindow.h"
+#include "velto/gui/animation/HitAnimator.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -6,12 +6,12 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/StarViewSortConfig.h"
 #include "ui/windows/locations/LocationsWindow.h"
 #include "ui/windows/locations/ProgressBar.h"
 #include "ui/windows/locations/TaskItem.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 #include <algorithm>
 

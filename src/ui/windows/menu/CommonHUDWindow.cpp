@@ -6,11 +6,11 @@
 #include "meta/bank/Subpacks.h"
 #include "meta/offers/OfferButton.h"
 #include "profile/progress/PurchaseProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/animation/WindowAnimators.h"
 #include "ui/windows/menu/EarnStarsWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/shop/BankWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

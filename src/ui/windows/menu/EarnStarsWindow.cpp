@@ -1,9 +1,9 @@
 #include "ui/windows/menu/EarnStarsWindow.h"
 
 #include "engine/core/Log.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/locations/TasksWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -1,8 +1,8 @@
-#include "foundation/common/values/ObservableProperty.h"
 #include "profile/counters/IValueProvider.h"
 #include "profile/counters/ResourceType.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
+#include "velto/common/values/ObservableProperty.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

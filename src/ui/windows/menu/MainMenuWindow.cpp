@@ -10,8 +10,6 @@
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
 #include "profile/progress/LocationProgressData.h"
-#include "ui/gui/animation/HitAnimator.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/animation/MainMenuWindowAnimator.h"
 #include "ui/windows/leaderboard/LeaderboardWindow.h"
 #include "ui/windows/locations/LocationFinishWindows.h"
@@ -22,6 +20,8 @@
 #include "ui/windows/menu/PlainWindows.h"
 #include "ui/windows/rewards/GetRewardsWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
+#include "velto/gui/animation/HitAnimator.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

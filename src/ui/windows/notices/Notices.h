@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class Application;

@@ -3,10 +3,10 @@
 #include "engine/core/Clock.h"
 #include "level/loop/IPauseHandler.h"
 #include "level/loop/MenuChecker.h"
-#include "ui/gui/animation/EndlessSpin.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/shop/OfferWindows.h"
+#include "velto/gui/animation/EndlessSpin.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

@@ -11,13 +11,13 @@
 #include "level/presentation/skeletal/SkeletalAnimatorUi.h"
 #include "level/results/LevelSettingsConfig.h"
 #include "level/results/RemainedTimeRewarder.h"
-#include "ui/gui/animation/BasicTweenAnimator.h"
-#include "ui/gui/animation/HitAnimator.h"
-#include "ui/gui/windows/WindowShower.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/level/CoreGameHUD.h"
 #include "ui/windows/settings/SettingsWindow.h"
+#include "velto/gui/animation/BasicTweenAnimator.h"
+#include "velto/gui/animation/HitAnimator.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

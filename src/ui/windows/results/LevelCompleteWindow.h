@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/gui/windows/WindowBase.h"
 #include "ui/windows/flying/FlyAnimators.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class SignalBus;

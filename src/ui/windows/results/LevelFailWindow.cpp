@@ -8,9 +8,9 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/CanPlayChecker.h"
 #include "level/loop/IPauseHandler.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/PreboosterUseToggler.h"
 #include "ui/windows/level/CoreGameHUD.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

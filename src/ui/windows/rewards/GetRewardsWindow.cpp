@@ -10,9 +10,9 @@
 #include "meta/rewards/RewardApplier.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LocationProgressData.h"
-#include "ui/gui/animation/BasicTweenAnimator.h"
-#include "ui/gui/windows/WindowsContainer.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
+#include "velto/gui/animation/BasicTweenAnimator.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/EventInstance.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class SignalBus;

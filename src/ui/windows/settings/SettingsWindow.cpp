@@ -1,14 +1,14 @@
 #include "ui/windows/settings/SettingsWindow.h"
 
-#include "backend/purchasing/IIapSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/host/Application.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "ui/debug/CheatViews.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/views/SettingsPanel.h"
 #include "ui/windows/notices/Notices.h"
 #include "ui/windows/notices/PurchaseNotices.h"
+#include "velto/gui/windows/WindowShower.h"
+#include "velto/purchasing/IIapSystem.h"
 
 namespace Quarn::Pellando {
 

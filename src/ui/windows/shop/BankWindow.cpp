@@ -10,9 +10,9 @@
 #include "meta/economy/EconomyFiles.h"
 #include "profile/local/AnalyticsLocalData.h"
 #include "profile/progress/PurchaseProgressData.h"
-#include "ui/gui/windows/WindowShower.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
 #include "ui/windows/notices/Notices.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

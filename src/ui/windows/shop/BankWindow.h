@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "level/rewards/GameRewardsAtMenuAnimator.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
 class ScrollView;

@@ -1,7 +1,7 @@
 #include "ui/windows/shop/OfferWindows.h"
 
 #include "profile/progress/OfferData.h"
-#include "ui/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 

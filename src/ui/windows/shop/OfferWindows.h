@@ -4,7 +4,7 @@
 #include "meta/bank/Subpacks.h"
 #include "meta/offers/OfferSkins.h"
 #include "meta/offers/OfferTimer.h"
-#include "ui/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowBase.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,0 @@
-#include "device/audio/SoundComponent.h"
-
-namespace Velto::Audio {
-
-ENGINE_COMPONENT(SoundComponent);
-
-}  // namespace Velto::Audio

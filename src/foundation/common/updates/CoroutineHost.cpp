@@ -1,7 +1,0 @@
-#include "foundation/common/updates/CoroutineHost.h"
-
-namespace Velto::Common {
-
-ENGINE_COMPONENT(CoroutineHost);
-
-}  // namespace Velto::Common

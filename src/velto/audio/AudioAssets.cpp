@@ -1,0 +1,20 @@
+#include "velto/audio/AudioAssets.h"
+
+#include "engine/audio/Audio.h"
+
+namespace Velto::Audio {
+
+const SoundMeta* SoundsScriptableDb::TryGetSoundMeta(std::string_view id) const {
+    const auto entry = sounds.find(id);
+    return entry == sounds.end() ? nullptr : &entry->second;
+}
+
+Engine::AudioMixerGroup* AudioMixerGroupProvider::TryGet(SoundChannel channel) const {
+    const auto entry = soundChannelAudioMixerDictionary.find(channel);
+    if (entry == soundChannelAudioMixerDictionary.end()) {
+        return nullptr;
+    }
+    return Engine::Audio::Current().Mixer().FindGroup(entry->second);
+}
+
+}  // namespace Velto::Audio

@@ -1,0 +1,13 @@
+#include "velto/gui/windows/UserInterfaceConfig.h"
+
+#include "engine/scene/Resources.h"
+
+namespace Velto::GUI {
+
+std::optional<std::string> UserInterfaceConfig::TryGetPath(std::string_view className) const {
+    const auto listed = windowPaths.find(className);
+    const std::string path = listed != windowPaths.end() ? listed->second : prefabsPath + "/" + std::string(className);
+    return Engine::Resources::Current().Exists(path) ? std::optional(path) : std::nullopt;
+}
+
+}  // namespace Velto::GUI

@@ -1,0 +1,64 @@
+#include "velto/gui/windows/WindowBase.h"
+
+#include "velto/gui/components/UISafeArea.h"
+#include "velto/gui/windows/FadeWindowAnimator.h"
+#include "velto/gui/windows/WindowShower.h"
+
+namespace Velto::GUI {
+
+ENGINE_COMPONENT(WindowBase);
+
+WindowBase::~WindowBase() {
+    if (windowAnimator) {
+        windowAnimator->Kill();
+    }
+}
+
+void WindowBase::Reset() {
+    UISafeArea* safeArea = GetObject().GetComponentInChildren<UISafeArea>();
+    if (safeArea == nullptr) {
+        safeArea = &GetObject().CreateChild("SafeArea").AddComponent<UISafeArea>();
+    }
+    animatedRectTransform = Engine::RectTransform::Of(safeArea->GetObject());
+}
+
+void WindowBase::Initialize() {
+    if (!animatedRectTransform) {
+        Reset();
+    }
+    GetObject().SetLocalScale(Engine::Vec3(0));
+    windowAnimator = GetWindowAnimator();
+}
+
+std::shared_ptr<IWindowAnimator> WindowBase::GetWindowAnimator() {
+    return std::make_shared<FadeWindowAnimator>(AnimatedRectTransform(), *userInterfaceConfig, GetCanvasGroup());
+}
+
+void WindowBase::Show() {
+    SetState(WindowState::Opening);
+    windowAnimator->Show([this] { SetState(WindowState::Opened); });
+    windowsContainer->RememberCurrentWindowName(GetObject().Name());
+}
+
+void WindowBase::Close() {
+    OnClose.Invoke();
+    if (!GetObject().IsBeingDestroyed()) {
+        windowsContainer->OnClose(GetObject().Name());
+        GetCanvasGroup().SetInteractable(false);
+        SetState(WindowState::Closing);
+        windowAnimator->Hide([this] { FinishClosing(); });
+    }
+    windowShower->Close(*this);
+}
+
+void WindowBase::SetState(WindowState state) {
+    currentState = state;
+    StateChanged.Invoke(state);
+}
+
+void WindowBase::FinishClosing() {
+    SetState(WindowState::Closed);
+    removal = Engine::Run(Engine::After(Engine::NextFrame(), [this] { windowShower->OnClosed(*this); }));
+}
+
+}  // namespace Velto::GUI
