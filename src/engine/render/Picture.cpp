@@ -209,4 +209,14 @@ void WritePng(const Picture& picture, const std::filesystem::path& file) {
     }
 }
 
+Picture ReadPng(const std::filesystem::path& file) {
+    const Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!surface) {
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
+    }
+    return ToPicture(*surface);
+}
+
 }  // namespace Engine

@@ -39,4 +39,7 @@ Picture RasterizeSvg(std::string_view svg, glm::ivec2 size);
 /// Throws when the file cannot be written.
 void WritePng(const Picture& picture, const std::filesystem::path& file);
 
+/// Reads a picture that `WritePng` wrote, or any other PNG. Throws when the file cannot be read.
+Picture ReadPng(const std::filesystem::path& file);
+
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/render/Picture.h"
 
 #include "engine/scene/Resources.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -58,6 +60,26 @@ TEST(Picture, ALargeDrawingDrawnInBandsHasThePixelsOfOneDrawnWhole) {
         EXPECT_LT(total / pixels / 4, 0.5) << path;
         EXPECT_LT(unlike / pixels, 0.05) << path;
     }
+}
+
+TEST(Picture, ReadsBackThePixelsThatItWrote) {
+    Picture picture = Picture::Blank({3, 2});
+    picture.At(0, 0) = {255, 0, 0, 255};
+    picture.At(1, 0) = {0, 200, 0, 255};
+    picture.At(2, 0) = {0, 0, 100, 255};
+    picture.At(0, 1) = {64, 32, 0, 128};  // premultiplied, so at most its alpha
+    const Testing::TemporaryFolder folder;
+    WritePng(picture, folder.Path() / "picture.png");
+
+    const Picture read = ReadPng(folder.Path() / "picture.png");
+    ASSERT_EQ(read.size, picture.size);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const glm::ivec4 difference = glm::abs(glm::ivec4(read.At(x, y)) - glm::ivec4(picture.At(x, y)));
+            EXPECT_LE(std::max({difference.r, difference.g, difference.b, difference.a}), 1) << x << ", " << y;
+        }
+    }
+    EXPECT_THROW(ReadPng(folder.Path() / "none.png"), std::runtime_error);
 }
 
 }  // namespace
