@@ -72,14 +72,15 @@ Strays Compare(const Engine::Picture& drawn, const Engine::Picture& reference) {
     return strays;
 }
 
-/// The reference in dim grey, and each pixel that strays in red as bright as it strays.
+/// The reference in dim grey, and each pixel that strays in red as bright as it strays: past half bright it has
+/// changed.
 Engine::Picture MapOfStrays(const Engine::Picture& drawn, const Engine::Picture& reference) {
     Engine::Picture map = Engine::Picture::Blank(drawn.size);
     for (int y = 0; y < drawn.size.y; ++y) {
         for (int x = 0; x < drawn.size.x; ++x) {
             const Engine::Picture::Pixel pixel = reference.At(x, y);
             const int grey = (pixel.r + pixel.g + pixel.b) / 9;
-            const int strayed = std::min(Largest(Difference(drawn.At(x, y), pixel)) * 4, 255);
+            const int strayed = std::min(Largest(Difference(drawn.At(x, y), pixel)) * 8, 255);
             map.At(x, y) = {std::max(grey, strayed), grey, grey, 255};
         }
     }
