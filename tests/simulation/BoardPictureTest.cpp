@@ -11,7 +11,7 @@
 namespace Quarn::Pellando {
 namespace {
 
-// Small, for the references are kept with the code; a toy is still some 30 pixels across.
+// Small, for the references are kept with the code; a toy is still some 25 pixels across.
 constexpr Engine::IVec2 Size{180, 320};
 constexpr const char* FortyToys = "Data/FortyToys";
 
@@ -40,6 +40,7 @@ TEST_F(BoardPicture, AFullBoardAtEachQuality) {
 
 TEST_F(BoardPicture, AMergeBurstsInSparksAndStars) {
     board.LoadLevel(FortyToys);
+    // Twins that touch while one's merge window is open, and two toys beside them that catch the light of the burst.
     board.Place(5, -1.5f, 1.5f);
     board.Place(6, 1.8f, -1);
     const Engine::Entity opener = board.Place(4, -0.45f, 0);

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 // A pixel has changed when one of its channels moved by more than this, out of 255: well above what another driver's
 // rounding or a retuned light does, well below a dark line on the floor or a toy in another colour.
 constexpr int ChangedBy = 16;
-// A share of the pixels may change, for an edge that falls a pixel further: a seam across the tray is some 200 pixels
-// of a small picture.
+// A share of the pixels may change, for an edge that falls a pixel further: a seam across the tray changes some 160
+// pixels of the board's picture, three times as many as may.
 constexpr double ChangedShare = 0.001;
 // A soft shadow changes few pixels by much, but darkens the floor round a toy all over: so the mean of each channel
 // over a block of pixels may move only this far either way.
