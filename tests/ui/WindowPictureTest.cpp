@@ -23,6 +23,7 @@ class WindowPicture : public testing::Test, public WithContext, public Testing::
 protected:
     WindowPicture() {
         Engine::Screen::Current().Resize(window.PixelSize());
+        // The announcer tells the game that it is up.
         const auto bus = std::make_shared<Engine::SignalBus>();
         bus->Declare<LevelCompleteAnnounceSignal>();
         Scope().BindInstance(bus);
