@@ -1,6 +1,6 @@
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Files.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "foundation/signals/LevelSignals.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/offers/OfferShower.h"

@@ -1,6 +1,6 @@
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/host/Application.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "foundation/loading/RequestFailTryCounter.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/UserProfileDataSaver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/tutorial/TutorialTypes.h"
+#include "foundation/tutorial/TutorialTypes.h"
 #include "tests/playtest/Driver.h"
 #include "tests/support/TestEngine.h"
 

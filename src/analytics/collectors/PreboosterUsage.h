@@ -3,7 +3,7 @@
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "engine/inject/SignalBus.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 #include "analytics/reporters/GameReporter.h"
+#include "foundation/economy/InAppItemId.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/loop/MenuChecker.h"
-#include "meta/economy/InAppItemId.h"
 #include "meta/economy/PriceParser.h"
 #include "velto/purchasing/IIapModel.h"
 

@@ -1,9 +1,9 @@
 #include "analytics/reporters/GameReporter.h"
+#include "foundation/economy/InAppItemId.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "meta/economy/EconomyData.h"
-#include "meta/economy/InAppItemId.h"
 #include "meta/economy/PriceParser.h"
 #include "profile/counters/CompositeValueProvider.h"
 

@@ -1,7 +1,7 @@
 #include "app/installers/BindConfig.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/scene/Installer.h"
-#include "ui/UiInputToggler.h"
+#include "foundation/input/UiInputToggler.h"
 #include "ui/windows/animation/WindowAnimators.h"
 #include "velto/common/EventSystemHolder.h"
 

@@ -1,6 +1,6 @@
-#include "device/connection/ConnectionSignals.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Installer.h"
+#include "foundation/connection/ConnectionSignals.h"
 #include "foundation/signals/AnalyticsSignals.h"
 #include "foundation/signals/ApplicationSignals.h"
 #include "foundation/signals/BoosterSignals.h"

@@ -1,4 +1,4 @@
-#include "device/connection/ServiceConnectionInfo.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/ProfileProgressBinder.h"
 #include "profile/commit/UserServerProfileData.h"

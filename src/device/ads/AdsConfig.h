@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/ads/AdPlacement.h"
 #include "device/ads/AdType.h"
-#include "meta/rewards/RewardData.h"
+#include "foundation/ads/AdPlacement.h"
+#include "foundation/economy/RewardData.h"
 
 #include <map>
 #include <string>

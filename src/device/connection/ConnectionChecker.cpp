@@ -1,8 +1,8 @@
 #include "device/connection/ConnectionChecker.h"
 
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "velto/backend/lookups/TimeService.h"
 #include "velto/http/RequestLayers.h"
 

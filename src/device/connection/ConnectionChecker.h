@@ -1,9 +1,9 @@
 #pragma once
 
-#include "device/connection/ConnectionSignals.h"
 #include "engine/core/Routine.h"
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
+#include "foundation/connection/ConnectionSignals.h"
 
 namespace Engine {
 class SignalBus;

@@ -3,8 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Factories.h"
 #include "engine/scene/Resources.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 
 namespace Engine {
 class Application;

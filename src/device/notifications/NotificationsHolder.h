@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/notifications/NotificationType.h"
 #include "device/notifications/SerializedDictionary.h"
+#include "foundation/notifications/NotificationType.h"
 
 namespace Quarn::Pellando {
 

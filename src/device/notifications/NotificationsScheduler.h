@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/notifications/NotificationType.h"
 #include "engine/scene/Component.h"
 #include "engine/services/INotificationCentre.h"
+#include "foundation/notifications/NotificationType.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/economy/Price.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/Price.h"
 
 #include <functional>
 #include <memory>

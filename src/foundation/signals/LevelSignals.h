@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/input/SwipeDirection.h"
+#include "foundation/input/SwipeDirection.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/sound/SoundTriggerType.h"
-#include "meta/locations/LocationType.h"
+#include "foundation/locations/LocationType.h"
+#include "foundation/sound/SoundTriggerType.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/sound/SoundEventType.h"
-#include "profile/local/GameSettingType.h"
+#include "foundation/settings/GameSettingType.h"
+#include "foundation/sound/SoundEventType.h"
 
 #include <string>
 

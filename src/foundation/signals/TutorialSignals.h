@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/tutorial/Id.h"
-#include "level/tutorial/TutorialTypes.h"
+#include "foundation/tutorial/Id.h"
+#include "foundation/tutorial/TutorialTypes.h"
 
 #include <string>
 

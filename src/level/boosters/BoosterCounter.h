@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/Price.h"
 #include "level/boosters/HelperConfigLookup.h"
-#include "meta/economy/Price.h"
-#include "profile/counters/GameHelper.h"
 
 #include <map>
 #include <string>

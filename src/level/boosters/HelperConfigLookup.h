@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <map>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/economy/RewardData.h"
 #include "level/data/SpawnConfigurator.h"
-#include "meta/rewards/RewardData.h"
 
 #include <memory>
 #include <queue>

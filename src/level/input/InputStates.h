@@ -2,8 +2,8 @@
 
 #include "engine/host/Input.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/input/SwipeDirection.h"
 #include "level/input/InputStateMachine.h"
-#include "level/input/SwipeDirection.h"
 #include "velto/common/states/IState.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 
 namespace Velto::GUI {
 class WindowShower;

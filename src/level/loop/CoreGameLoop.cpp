@@ -1,9 +1,9 @@
 #include "level/loop/CoreGameLoop.h"
 
 #include "engine/core/Clock.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "level/loop/CanPlayChecker.h"
-#include "level/loop/IPauseHandler.h"
 #include "level/loop/LevelAttempt.h"
 #include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"

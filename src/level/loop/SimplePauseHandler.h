@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "level/loop/IPauseHandler.h"
+#include "foundation/runtime/IPauseHandler.h"
 
 namespace Engine {
 class SignalBus;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/inject/Factory.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <span>
 #include <vector>

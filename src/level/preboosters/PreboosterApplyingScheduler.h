@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/inject/Factory.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <deque>
 #include <vector>

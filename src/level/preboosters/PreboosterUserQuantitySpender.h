@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
 
 #include <span>
 #include <vector>

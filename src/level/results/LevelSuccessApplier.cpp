@@ -1,11 +1,11 @@
 #include "level/results/LevelSuccessApplier.h"
 
+#include "foundation/economy/InAppItemId.h"
 #include "foundation/scenes/IsGameplayTutorialChecker.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/combo/ComboRewarder.h"
 #include "level/results/RemainedTimeRewarder.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
-#include "meta/economy/InAppItemId.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"

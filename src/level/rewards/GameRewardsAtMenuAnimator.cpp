@@ -1,9 +1,9 @@
 #include "level/rewards/GameRewardsAtMenuAnimator.h"
 
 #include "engine/host/Screen.h"
+#include "foundation/input/UiInputToggler.h"
 #include "level/results/LevelSettingsConfig.h"
 #include "level/rewards/ValuesToAnimateChanger.h"
-#include "ui/UiInputToggler.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"

@@ -2,8 +2,8 @@
 
 #include "device/ads/AdsConfig.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/WindowSignals.h"
-#include "level/loop/IPauseHandler.h"
 #include "level/timer/Timer.h"
 #include "profile/local/AdsLocalData.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"

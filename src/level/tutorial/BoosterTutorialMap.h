@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/tutorial/TutorialTypes.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/tutorial/TutorialTypes.h"
 
 #include <map>
 

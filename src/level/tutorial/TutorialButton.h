@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "level/tutorial/Id.h"
+#include "foundation/tutorial/Id.h"
 
 namespace Engine {
 class Button;

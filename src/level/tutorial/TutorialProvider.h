@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "level/tutorial/TutorialTypes.h"
+#include "foundation/tutorial/TutorialTypes.h"
 
 namespace Engine {
 class SignalBus;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Describe.h"
-#include "meta/economy/InAppItemId.h"
+#include "foundation/economy/InAppItemId.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/sound/SoundTriggerType.h"
-#include "profile/counters/ResourceType.h"
+#include "foundation/economy/ResourceType.h"
+#include "foundation/sound/SoundTriggerType.h"
 
 #include <functional>
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Template.h"
+#include "foundation/economy/RewardData.h"
 #include "foundation/signals/LocationSignals.h"
-#include "meta/rewards/RewardData.h"
 #include "profile/progress/LocationProgressData.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
+#include "foundation/locations/LocationType.h"
 #include "meta/locations/ILocationItem.h"
-#include "meta/locations/LocationType.h"
 
 namespace Engine {
 class SignalBus;

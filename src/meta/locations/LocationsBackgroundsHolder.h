@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/locations/LocationType.h"
+#include "foundation/locations/LocationType.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Describe.h"
-#include "meta/locations/LocationType.h"
+#include "foundation/locations/LocationType.h"
 
 #include <string>
 #include <vector>

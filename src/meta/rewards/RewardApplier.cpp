@@ -1,9 +1,9 @@
 #include "meta/rewards/RewardApplier.h"
 
 #include "engine/inject/SignalBus.h"
+#include "foundation/economy/InAppItemId.h"
 #include "foundation/signals/EconomySignals.h"
 #include "level/rewards/GameRewardsToAnimateAtMenu.h"
-#include "meta/economy/InAppItemId.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"

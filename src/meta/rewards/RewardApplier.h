@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "meta/rewards/RewardData.h"
+#include "foundation/economy/RewardData.h"
 
 namespace Engine {
 class SignalBus;

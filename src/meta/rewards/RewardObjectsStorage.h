@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "profile/counters/CurrencyType.h"
-#include "profile/counters/GameHelper.h"
-#include "profile/counters/ResourceType.h"
+#include "foundation/economy/CurrencyType.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/ResourceType.h"
 
 #include <map>
 #include <variant>

@@ -1,7 +1,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/economy/RewardData.h"
 #include "foundation/signals/LocationSignals.h"
-#include "meta/rewards/RewardData.h"
 
 namespace Quarn::Pellando {
 

@@ -1,8 +1,8 @@
 #include "profile/auth/ConnectionRestoredProfileReauthenticator.h"
 
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "velto/backend/BackendConfig.h"

@@ -1,7 +1,7 @@
 #include "profile/commit/UserProfileDataSaver.h"
 
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/core/Log.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "velto/backend/profile/ProfileService.h"
 

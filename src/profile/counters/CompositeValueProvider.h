@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "profile/counters/CurrencyType.h"
-#include "profile/counters/GameHelper.h"
+#include "foundation/economy/CurrencyType.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 
 namespace Quarn::Pellando {
 

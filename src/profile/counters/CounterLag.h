@@ -1,8 +1,8 @@
 #pragma once
 
-#include "profile/counters/CurrencyType.h"
-#include "profile/counters/GameHelper.h"
-#include "profile/counters/ResourceType.h"
+#include "foundation/economy/CurrencyType.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/ResourceType.h"
 #include "velto/common/values/ObservableProperty.h"
 
 namespace Quarn::Pellando {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/economy/CurrencyType.h"
 #include "profile/counters/ChangeableProgressData.h"
-#include "profile/counters/CurrencyType.h"
 
 namespace Quarn::Pellando {
 

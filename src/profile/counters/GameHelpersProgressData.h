@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/economy/GameHelper.h"
 #include "profile/counters/ChangeableProgressData.h"
-#include "profile/counters/GameHelper.h"
 
 namespace Quarn::Pellando {
 

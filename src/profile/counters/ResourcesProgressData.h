@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/ChangeableProgressData.h"
-#include "profile/counters/ResourceType.h"
 
 namespace Quarn::Pellando {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 #include "profile/lives/RecoverInterfaces.h"
 
 namespace Quarn::Pellando {

@@ -2,8 +2,8 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 #include "profile/lives/RecoverInterfaces.h"
 #include "velto/common/updates/IUpdater.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/ads/AdPlacement.h"
-#include "device/ads/RewardedAdUnitData.h"
+#include "foundation/ads/AdPlacement.h"
+#include "foundation/ads/RewardedAdUnitData.h"
 #include "profile/local/LocalDocument.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/local/GameSettingType.h"
+#include "foundation/settings/GameSettingType.h"
 #include "profile/local/LocalDocument.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/JsonMapping.h"
+#include "foundation/economy/CurrencyType.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/Counters.h"
-#include "profile/counters/CurrencyType.h"
-#include "profile/counters/ResourceType.h"
 #include "profile/local/LocalDocument.h"
 
 namespace Quarn::Pellando {

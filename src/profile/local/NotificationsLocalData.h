@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/notifications/NotificationType.h"
 #include "engine/core/IsoTime.h"
 #include "engine/services/INotificationCentre.h"
+#include "foundation/notifications/NotificationType.h"
 #include "velto/common/documents/ProfileData.h"
 
 namespace Quarn::Pellando {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/inject/Injected.h"
-#include "meta/locations/LocationType.h"
+#include "foundation/locations/LocationType.h"
 #include "profile/progress/ProfileProgressData.h"
 #include "velto/common/values/ObservableProperty.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/tutorial/TutorialTypes.h"
+#include "foundation/tutorial/TutorialTypes.h"
 #include "profile/progress/ProfileProgressData.h"
 
 namespace Quarn::Pellando {

@@ -1,6 +1,6 @@
-#include "device/sound/SoundEventType.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/SettingsSignals.h"
+#include "foundation/sound/SoundEventType.h"
 #include "ui/views/SettingButton.h"
 
 namespace Quarn::Pellando {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/counters/CurrencyType.h"
+#include "foundation/economy/CurrencyType.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "profile/local/GameSettingType.h"
+#include "foundation/settings/GameSettingType.h"
 #include "ui/views/SettingButton.h"
 
 namespace Quarn::Pellando {

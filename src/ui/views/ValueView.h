@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/economy/CurrencyType.h"
+#include "foundation/economy/GameHelper.h"
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/CounterLag.h"
-#include "profile/counters/CurrencyType.h"
-#include "profile/counters/GameHelper.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 
 namespace Engine {
 class Text;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/ads/AdPlacement.h"
 #include "device/ads/AdType.h"
 #include "engine/inject/Injected.h"
+#include "foundation/ads/AdPlacement.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/ads/AdPlacement.h"
 #include "device/ads/AdType.h"
+#include "foundation/ads/AdPlacement.h"
 
 namespace Quarn::Pellando {
 

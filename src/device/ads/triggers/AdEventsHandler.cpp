@@ -4,8 +4,8 @@
 #include "engine/core/Clock.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/services/IAds.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/ApplicationSignals.h"
-#include "level/loop/IPauseHandler.h"
 
 namespace Quarn::Pellando {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/sound/SoundEventType.h"
+#include "foundation/sound/SoundEventType.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/sound/SoundEventType.h"
-#include "device/sound/SoundTriggerType.h"
 #include "device/sound/players/SoundPlayerBase.h"
+#include "foundation/sound/SoundEventType.h"
+#include "foundation/sound/SoundTriggerType.h"
 
 namespace Quarn::Pellando {
 

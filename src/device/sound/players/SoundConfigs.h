@@ -1,8 +1,8 @@
 #pragma once
 
-#include "device/sound/SoundEventType.h"
-#include "device/sound/SoundTriggerType.h"
-#include "meta/locations/LocationType.h"
+#include "foundation/locations/LocationType.h"
+#include "foundation/sound/SoundEventType.h"
+#include "foundation/sound/SoundTriggerType.h"
 
 #include <string>
 #include <vector>

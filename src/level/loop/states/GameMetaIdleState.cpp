@@ -1,8 +1,8 @@
 #include "level/loop/states/GameMetaIdleState.h"
 
 #include "foundation/configs/UpdateAvailabilityReactor.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/WindowSignals.h"
-#include "level/loop/IPauseHandler.h"
 #include "meta/offers/OfferShower.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/locations/LocationsWindow.h"

@@ -1,9 +1,9 @@
 #include "level/loop/states/StreakVictoryGettingBonusState.h"
 
 #include "device/sound/players/ExtendedSoundPlayer.h"
+#include "foundation/input/UiInputToggler.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "level/streak/StreakVictoryConfig.h"
-#include "ui/UiInputToggler.h"
 
 namespace Quarn::Pellando {
 

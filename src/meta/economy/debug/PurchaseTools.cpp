@@ -1,7 +1,7 @@
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Log.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "meta/economy/InAppBundleConfig.h"
 #include "ui/windows/notices/Notices.h"
 #include "velto/gui/windows/WindowShower.h"

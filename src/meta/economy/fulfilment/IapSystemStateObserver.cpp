@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/input/UiInputToggler.h"
 #include "foundation/signals/EconomySignals.h"
-#include "ui/UiInputToggler.h"
 #include "ui/windows/notices/PurchaseNotices.h"
 #include "velto/gui/windows/WindowShower.h"
 

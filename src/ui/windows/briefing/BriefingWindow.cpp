@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/LevelSignals.h"
 #include "level/loop/CanPlayChecker.h"
-#include "level/loop/IPauseHandler.h"
 #include "level/loop/MenuChecker.h"
 #include "level/streak/StreakViews.h"
 #include "profile/progress/LevelProgressData.h"

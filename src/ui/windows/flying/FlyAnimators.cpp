@@ -1,10 +1,10 @@
 #include "ui/windows/flying/FlyAnimators.h"
 
-#include "device/sound/SoundEventType.h"
 #include "device/sound/players/ExtendedSoundPlayer.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
+#include "foundation/sound/SoundEventType.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
 #include "level/results/IValueDecrementor.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Routine.h"
 #include "engine/inject/Factory.h"
 #include "engine/inject/Injected.h"
+#include "foundation/economy/GameHelper.h"
 #include "level/presentation/flying/MovingObject.h"
-#include "profile/counters/GameHelper.h"
 
 namespace Engine {
 class Text;

@@ -2,8 +2,8 @@
 
 #include "device/sound/players/ExtendedSoundPlayer.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/loop/IPauseHandler.h"
 #include "profile/progress/LevelProgressData.h"
 #include "ui/views/TextSetter.h"
 #include "ui/windows/level/PauseWindow.h"

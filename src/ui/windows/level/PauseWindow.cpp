@@ -1,6 +1,6 @@
 #include "ui/windows/level/PauseWindow.h"
 
-#include "level/loop/IPauseHandler.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "ui/debug/CheatViews.h"
 #include "ui/views/SettingsPanel.h"
 #include "ui/windows/level/LeaveWindows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/economy/Price.h"
+#include "foundation/economy/Price.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {

@@ -1,5 +1,5 @@
+#include "foundation/economy/ResourceType.h"
 #include "profile/counters/IValueProvider.h"
-#include "profile/counters/ResourceType.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
 #include "velto/common/values/ObservableProperty.h"
 #include "velto/gui/windows/WindowShower.h"

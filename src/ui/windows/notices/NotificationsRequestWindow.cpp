@@ -3,7 +3,7 @@
 #include "device/notifications/NotificationsCaller.h"
 #include "device/notifications/NotificationsScheduler.h"
 #include "engine/scene/Scenes.h"
-#include "level/loop/IPauseHandler.h"
+#include "foundation/runtime/IPauseHandler.h"
 
 namespace Quarn::Pellando {
 

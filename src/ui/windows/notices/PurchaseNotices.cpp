@@ -1,7 +1,7 @@
 #include "ui/windows/notices/PurchaseNotices.h"
 
 #include "engine/core/Clock.h"
-#include "level/loop/IPauseHandler.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "level/loop/MenuChecker.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "ui/windows/shop/OfferWindows.h"

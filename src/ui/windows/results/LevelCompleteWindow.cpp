@@ -2,10 +2,10 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboRewarder.h"
-#include "level/loop/IPauseHandler.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
 #include "level/presentation/skeletal/SkeletalAnimatorUi.h"

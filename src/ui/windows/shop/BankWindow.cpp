@@ -1,8 +1,8 @@
 #include "ui/windows/shop/BankWindow.h"
 
-#include "device/connection/ServiceConnectionInfo.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 #include "foundation/signals/EconomySignals.h"
 #include "meta/bank/BankEntries.h"
 #include "meta/bank/BankLocalData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/connection/ConnectionSignals.h"
 #include "engine/inject/Injected.h"
+#include "foundation/connection/ConnectionSignals.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "ui/UiInputToggler.h"
+#include "foundation/input/UiInputToggler.h"
 
 #include "engine/canvas/input/EventSystem.h"
 #include "velto/common/EventSystemHolder.h"

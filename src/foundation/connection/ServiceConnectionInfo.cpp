@@ -1,4 +1,4 @@
-#include "device/connection/ServiceConnectionInfo.h"
+#include "foundation/connection/ServiceConnectionInfo.h"
 
 #include "engine/inject/SignalBus.h"
 

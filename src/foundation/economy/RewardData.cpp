@@ -1,4 +1,4 @@
-#include "meta/rewards/RewardData.h"
+#include "foundation/economy/RewardData.h"
 
 namespace Quarn::Pellando {
 

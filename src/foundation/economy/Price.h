@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Describe.h"
-#include "profile/counters/CurrencyType.h"
+#include "foundation/economy/CurrencyType.h"
 
 namespace Quarn::Pellando {
 
