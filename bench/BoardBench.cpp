@@ -1,6 +1,6 @@
 #include "bench/BulletTimer.h"
-#include "level/input/InputDragConfig.h"
 #include "simulation/board/BoardAuthoring.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/units/UnitComponents.h"
 #include "tests/support/BoardRig.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "level/presentation/effects/VfxObject.h"
 #include "simulation/effects/VfxComponents.h"
+#include "simulation/effects/VfxObject.h"
 #include "simulation/units/UnitComponents.h"
 
 namespace Quarn::Pellando {

@@ -4,9 +4,9 @@
 #include "engine/render/Picture.h"
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Template.h"
-#include "level/data/LevelConfig.h"
-#include "level/preboosters/PreboostersConfig.h"
 #include "meta/economy/EconomyData.h"
+#include "simulation/automerge/PreboostersConfig.h"
+#include "simulation/levels/LevelConfig.h"
 #include "tests/support/Journey.h"
 #include "velto/gui/windows/WindowsContainer.h"
 

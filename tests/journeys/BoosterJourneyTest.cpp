@@ -1,7 +1,7 @@
 #include "engine/ecs/World.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "level/boosters/BoosterCounter.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "simulation/automerge/AutoMergeComponents.h"
 #include "simulation/hints/HintSystems.h"
 #include "tests/support/Journey.h"

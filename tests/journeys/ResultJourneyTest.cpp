@@ -1,9 +1,9 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/results/LevelSettingsConfig.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/progress/LevelProgressData.h"
+#include "simulation/finalunit/LevelSettingsConfig.h"
 #include "tests/support/Journey.h"
 
 #include <nlohmann/json.hpp>

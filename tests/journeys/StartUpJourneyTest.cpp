@@ -1,7 +1,7 @@
 #include "engine/core/Files.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/connection/ServiceConnectionInfo.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
-#include "level/input/InputDragConfig.h"
 #include "simulation/board/BoardAuthoring.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "tests/support/Journey.h"
 #include "ui/windows/level/CoreGameHUD.h"

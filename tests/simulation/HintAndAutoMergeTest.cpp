@@ -1,7 +1,7 @@
 #include "engine/render/RenderFrame.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/streak/StreakVictoryConfig.h"
 #include "simulation/automerge/AutoMergeSystems.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 #include "simulation/hints/HintSystems.h"
 #include "simulation/merge/MergeClaim.h"
 #include "tests/support/BoardRig.h"

@@ -1,6 +1,6 @@
 #include "foundation/signals/SimulationSignals.h"
-#include "level/results/LevelSettingsConfig.h"
 #include "simulation/finalunit/FinalUnitSystems.h"
+#include "simulation/finalunit/LevelSettingsConfig.h"
 #include "simulation/merge/MergeClaim.h"
 #include "simulation/merge/MergeComponents.h"
 #include "simulation/units/UnitComponents.h"

@@ -5,11 +5,11 @@
 #include "engine/scene/Installer.h"
 #include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/data/LevelConfig.h"
 #include "level/input/PlayAreaSetter.h"
 #include "simulation/DefaultWorld.h"
 #include "simulation/SimulationSystems.h"
 #include "simulation/board/BoardMover.h"
+#include "simulation/levels/LevelConfig.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
 #include <bit>

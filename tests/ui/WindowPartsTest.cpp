@@ -3,7 +3,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/boosters/BoostersConfig.h"
+#include "simulation/automerge/BoostersConfig.h"
 #include "tests/support/CanvasRig.h"
 #include "ui/layout/LayoutFitters.h"
 #include "ui/views/BoosterActivatorView.h"

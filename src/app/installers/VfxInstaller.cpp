@@ -1,5 +1,5 @@
 #include "engine/scene/Installer.h"
-#include "level/presentation/effects/VfxObject.h"
+#include "simulation/effects/VfxObject.h"
 
 namespace Quarn::Pellando {
 

@@ -1,5 +1,5 @@
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
 #include "velto/common/loading/LoadingStage.h"

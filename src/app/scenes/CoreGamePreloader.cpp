@@ -2,8 +2,8 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/signals/LevelSignals.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 #include "velto/common/updates/CoroutineHost.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "level/preboosters/PreboostersConfig.h"
-#include "level/streak/StreakVictoryConfig.h"
 #include "simulation/automerge/AutoMergeSystems.h"
+#include "simulation/automerge/PreboostersConfig.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 
 namespace Quarn::Pellando {
 

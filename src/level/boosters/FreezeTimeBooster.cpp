@@ -2,8 +2,8 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "level/boosters/BoostersConfig.h"
 #include "level/timer/Timer.h"
+#include "simulation/automerge/BoostersConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/economy/GameHelper.h"
 #include "foundation/economy/Price.h"
-#include "level/boosters/HelperConfigLookup.h"
+#include "simulation/automerge/HelperConfigLookup.h"
 
 #include <map>
 #include <string>

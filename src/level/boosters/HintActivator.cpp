@@ -2,7 +2,7 @@
 
 #include "engine/ecs/World.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "level/boosters/BoostersConfig.h"
+#include "simulation/automerge/BoostersConfig.h"
 #include "simulation/hints/HintSystems.h"
 
 namespace Quarn::Pellando {

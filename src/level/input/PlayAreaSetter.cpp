@@ -2,9 +2,9 @@
 
 #include "engine/host/Screen.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/input/InputDragConfig.h"
 #include "level/input/ScreenResolution.h"
 #include "simulation/board/BoardConfig.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/spawn/SpawnConfig.h"
 
 namespace Quarn::Pellando {

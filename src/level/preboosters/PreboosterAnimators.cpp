@@ -4,8 +4,8 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/preboosters/PreboostersConfig.h"
 #include "level/timer/Timer.h"
+#include "simulation/automerge/PreboostersConfig.h"
 #include "velto/gui/animation/HitAnimator.h"
 
 namespace Quarn::Pellando {

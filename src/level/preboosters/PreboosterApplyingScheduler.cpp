@@ -4,7 +4,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/preboosters/PreboostersConfig.h"
+#include "simulation/automerge/PreboostersConfig.h"
 
 #include <limits>
 

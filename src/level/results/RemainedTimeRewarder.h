@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/results/LevelSettingsConfig.h"
 #include "level/timer/Timer.h"
+#include "simulation/finalunit/LevelSettingsConfig.h"
 
 #include <cmath>
 

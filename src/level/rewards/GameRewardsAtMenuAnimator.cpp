@@ -2,8 +2,8 @@
 
 #include "engine/host/Screen.h"
 #include "foundation/input/UiInputToggler.h"
-#include "level/results/LevelSettingsConfig.h"
 #include "level/rewards/ValuesToAnimateChanger.h"
+#include "simulation/finalunit/LevelSettingsConfig.h"
 #include "ui/windows/flying/MovingObjectsWindow.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
 #include "ui/windows/menu/MainMenuWindow.h"

@@ -4,8 +4,8 @@
 #include "engine/inject/SignalBus.h"
 #include "engine/render/Camera.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "level/streak/StreakVictoryConfig.h"
 #include "profile/progress/LevelProgressData.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -5,10 +5,10 @@
 #include "foundation/signals/TutorialSignals.h"
 #include "level/loop/LevelAttempt.h"
 #include "level/loop/MenuChecker.h"
-#include "level/streak/StreakVictoryConfig.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
 #include "profile/progress/TutorialProgressData.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -3,9 +3,9 @@
 #include "engine/ecs/World.h"
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/boosters/BoostersConfig.h"
-#include "level/preboosters/PreboostersConfig.h"
-#include "level/streak/StreakVictoryConfig.h"
+#include "simulation/automerge/BoostersConfig.h"
+#include "simulation/automerge/PreboostersConfig.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 #include "simulation/hints/HintSystems.h"
 
 namespace Quarn::Pellando {

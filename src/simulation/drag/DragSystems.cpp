@@ -6,8 +6,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/input/InputDragConfig.h"
 #include "simulation/CollisionFilterUtility.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/merge/MergeComponents.h"
 #include "simulation/motion/MotionComponents.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Body.h"
-#include "level/input/InputDragConfig.h"
+#include "simulation/drag/InputDragConfig.h"
 
 namespace Quarn::Pellando {
 

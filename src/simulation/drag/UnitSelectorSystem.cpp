@@ -4,8 +4,8 @@
 #include "engine/host/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
-#include "level/input/InputDragConfig.h"
 #include "simulation/CollisionFilterUtility.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/units/UnitComponents.h"
 
 namespace Quarn::Pellando {

@@ -2,8 +2,8 @@
 
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/System.h"
-#include "level/presentation/effects/VfxObject.h"
 #include "simulation/effects/VfxComponents.h"
+#include "simulation/effects/VfxObject.h"
 #include "simulation/hints/HintSystems.h"
 
 namespace Quarn::Pellando {

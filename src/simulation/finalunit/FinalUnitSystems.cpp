@@ -4,7 +4,7 @@
 #include "engine/inject/SignalBus.h"
 #include "engine/physics/Body.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/results/LevelSettingsConfig.h"
+#include "simulation/finalunit/LevelSettingsConfig.h"
 
 namespace Quarn::Pellando {
 

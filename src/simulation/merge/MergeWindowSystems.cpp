@@ -1,7 +1,7 @@
 #include "simulation/merge/MergeWindowSystems.h"
 
 #include "engine/ecs/World.h"
-#include "level/input/InputDragConfig.h"
+#include "simulation/drag/InputDragConfig.h"
 
 namespace Quarn::Pellando {
 

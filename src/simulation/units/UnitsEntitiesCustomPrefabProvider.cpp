@@ -3,8 +3,8 @@
 #include "engine/ecs/World.h"
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/scene/Resources.h"
-#include "level/data/LevelConfig.h"
 #include "simulation/board/BoardConfig.h"
+#include "simulation/levels/LevelConfig.h"
 #include "simulation/units/UnitBodyConfig.h"
 
 #include <algorithm>

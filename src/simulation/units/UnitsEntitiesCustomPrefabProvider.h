@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "level/data/TreeBuilder.h"
+#include "simulation/levels/TreeBuilder.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 #include "simulation/units/UnitTemplate.h"
 

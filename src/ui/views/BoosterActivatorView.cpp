@@ -6,7 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/boosters/BoostersConfig.h"
+#include "simulation/automerge/BoostersConfig.h"
 
 namespace Quarn::Pellando {
 

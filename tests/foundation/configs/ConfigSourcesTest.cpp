@@ -1,8 +1,8 @@
 #include "foundation/configs/AdsConfigSrc.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
-#include "level/data/LevelConfig.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "profile/progress/LevelProgressData.h"
+#include "simulation/levels/LevelConfig.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

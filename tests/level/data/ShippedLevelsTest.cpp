@@ -3,9 +3,9 @@
 #include "engine/render/models/ModelRecipe.h"
 #include "engine/render/models/Shapes.h"
 #include "engine/scene/Resources.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
-#include "level/data/LevelConfig.h"
-#include "level/data/TreeBuilder.h"
+#include "level/data/LevelSystemConfigSrc.h"
+#include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/TreeBuilder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>

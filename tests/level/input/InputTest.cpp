@@ -1,8 +1,8 @@
 #include "foundation/signals/LevelSignals.h"
-#include "level/input/InputDragConfig.h"
 #include "level/input/InputStateMachine.h"
 #include "level/input/ScreenResolution.h"
 #include "simulation/board/BoardConfig.h"
+#include "simulation/drag/InputDragConfig.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "tests/support/BoardRig.h"
 

@@ -2,7 +2,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Installer.h"
 #include "level/presentation/effects/ParticleFactory.h"
-#include "level/presentation/effects/VfxObject.h"
+#include "simulation/effects/VfxObject.h"
 #include "tests/support/TestEngine.h"
 #include "velto/common/updates/CoroutineHost.h"
 

@@ -3,7 +3,7 @@
 #include "device/sound/players/ExtendedSoundPlayer.h"
 #include "foundation/input/UiInputToggler.h"
 #include "foundation/signals/SimulationSignals.h"
-#include "level/streak/StreakVictoryConfig.h"
+#include "simulation/automerge/StreakVictoryConfig.h"
 
 namespace Quarn::Pellando {
 

@@ -2,7 +2,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/data/LevelConfig.h"
+#include "simulation/levels/LevelConfig.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 
 namespace Quarn::Pellando {

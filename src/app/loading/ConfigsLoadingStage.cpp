@@ -1,4 +1,4 @@
-#include "foundation/configs/ConfigsLoadingStage.h"
+#include "app/loading/ConfigsLoadingStage.h"
 
 #include "engine/core/Log.h"
 #include "engine/host/Device.h"

@@ -1,9 +1,9 @@
+#include "app/loading/PellandoAggregateConfigStorage.h"
 #include "engine/core/Files.h"
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
-#include "foundation/configs/PellandoAggregateConfigStorage.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "tests/support/TestBackend.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/ecs/Entity.h"
-#include "level/data/UnitPool.h"
+#include "simulation/levels/UnitPool.h"
 
 #include <vector>
 

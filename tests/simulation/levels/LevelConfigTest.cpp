@@ -1,4 +1,4 @@
-#include "level/data/LevelConfig.h"
+#include "simulation/levels/LevelConfig.h"
 
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 

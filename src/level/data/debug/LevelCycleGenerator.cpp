@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Resources.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
-#include "level/data/LevelConfig.h"
+#include "level/data/LevelSystemConfigSrc.h"
+#include "simulation/levels/LevelConfig.h"
 
 namespace Quarn::Pellando {
 

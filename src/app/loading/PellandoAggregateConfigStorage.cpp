@@ -1,9 +1,9 @@
-#include "foundation/configs/PellandoAggregateConfigStorage.h"
+#include "app/loading/PellandoAggregateConfigStorage.h"
 
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
+#include "level/data/LevelSystemConfigSrc.h"
 
 namespace Quarn::Pellando {
 namespace {

@@ -1,6 +1,6 @@
-#include "level/boosters/BoostersConfig.h"
+#include "simulation/automerge/BoostersConfig.h"
 
-#include "level/boosters/HelperConfigLookup.h"
+#include "simulation/automerge/HelperConfigLookup.h"
 
 namespace Quarn::Pellando {
 

@@ -1,4 +1,4 @@
-#include "level/data/SpawnConfigurator.h"
+#include "simulation/levels/SpawnConfigurator.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"

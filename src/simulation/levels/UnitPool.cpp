@@ -1,4 +1,4 @@
-#include "level/data/UnitPool.h"
+#include "simulation/levels/UnitPool.h"
 
 namespace Quarn::Pellando {
 

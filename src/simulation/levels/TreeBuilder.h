@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "level/data/Tree.h"
+#include "simulation/levels/Tree.h"
 #include "velto/common/Shuffle.h"
 
 #include <optional>

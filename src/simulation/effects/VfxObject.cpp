@@ -1,4 +1,4 @@
-#include "level/presentation/effects/VfxObject.h"
+#include "simulation/effects/VfxObject.h"
 
 #include "engine/render/particles/ParticleSystem.h"
 #include "velto/common/updates/CoroutineHost.h"

@@ -1,4 +1,4 @@
-#include "level/data/Tree.h"
+#include "simulation/levels/Tree.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "level/data/TreeBuilder.h"
+#include "simulation/levels/TreeBuilder.h"
 
-#include "level/data/LevelConfig.h"
+#include "simulation/levels/LevelConfig.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/economy/RewardData.h"
-#include "level/data/SpawnConfigurator.h"
+#include "simulation/levels/SpawnConfigurator.h"
 
 #include <memory>
 #include <queue>

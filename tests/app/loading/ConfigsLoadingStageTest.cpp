@@ -1,10 +1,10 @@
-#include "foundation/configs/ConfigsLoadingStage.h"
+#include "app/loading/ConfigsLoadingStage.h"
 
+#include "app/loading/PellandoAggregateConfigStorage.h"
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/ConfigsRepository.h"
-#include "foundation/configs/LevelSystemConfigSrc.h"
-#include "foundation/configs/PellandoAggregateConfigStorage.h"
 #include "foundation/loading/RequestFailTryCounter.h"
+#include "level/data/LevelSystemConfigSrc.h"
 #include "profile/commit/AbTestProfileData.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "tests/support/TestBackend.h"

@@ -1,9 +1,9 @@
-#include "foundation/configs/LevelSystemConfigSrc.h"
+#include "level/data/LevelSystemConfigSrc.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
-#include "level/data/LevelConfig.h"
 #include "profile/progress/LevelProgressData.h"
+#include "simulation/levels/LevelConfig.h"
 
 #include <algorithm>
 

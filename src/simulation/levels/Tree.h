@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/data/SpawnConfigurator.h"
+#include "simulation/levels/SpawnConfigurator.h"
 
 #include <map>
 #include <span>
