@@ -7,9 +7,9 @@
 #include "level/loop/MenuChecker.h"
 #include "level/loop/SimplePauseHandler.h"
 #include "level/presentation/effects/ParticleFactory.h"
-#include "level/results/FirstLevelResultStorage.h"
 #include "level/results/RemainedTimeRewarder.h"
 #include "level/timer/Timer.h"
+#include "meta/offers/FirstLevelResultStorage.h"
 #include "simulation/DefaultWorld.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/signals/EconomySignals.h"
 #include "level/combo/ComboRewarder.h"
 #include "level/results/RemainedTimeRewarder.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/ResourcesProgressData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Factory.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/rewards/RewardObjectsStorage.h"
 #include "profile/counters/ValueAdapters.h"
 #include "ui/windows/flying/FlyAnimators.h"

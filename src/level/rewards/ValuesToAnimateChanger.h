@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inject/Injected.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/counters/ValueAdapters.h"
 
 namespace Quarn::Pellando {

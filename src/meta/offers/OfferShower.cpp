@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/signals/EconomySignals.h"
-#include "level/results/FirstLevelResultStorage.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/economy/PriceParser.h"
+#include "meta/offers/FirstLevelResultStorage.h"
 #include "meta/offers/OfferButton.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"

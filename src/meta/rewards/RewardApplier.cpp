@@ -3,7 +3,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/economy/InAppItemId.h"
 #include "foundation/signals/EconomySignals.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"

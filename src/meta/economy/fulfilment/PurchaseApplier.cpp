@@ -2,8 +2,8 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/economy/EconomyFiles.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/counters/GameHelpersProgressData.h"

@@ -6,11 +6,11 @@
 #include "foundation/signals/LocationSignals.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
-#include "meta/rewards/ChestAnimators.h"
 #include "meta/rewards/RewardApplier.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LocationProgressData.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
+#include "ui/windows/rewards/ChestAnimators.h"
 #include "velto/gui/animation/BasicTweenAnimator.h"
 #include "velto/gui/windows/WindowsContainer.h"
 

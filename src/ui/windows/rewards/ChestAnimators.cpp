@@ -1,4 +1,4 @@
-#include "meta/rewards/ChestAnimators.h"
+#include "ui/windows/rewards/ChestAnimators.h"
 
 #include "meta/rewards/RewardPrefabFactory.h"
 

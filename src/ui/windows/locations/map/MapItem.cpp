@@ -1,9 +1,9 @@
-#include "meta/map/MapItem.h"
+#include "ui/windows/locations/map/MapItem.h"
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "meta/map/MapContentFiller.h"
 #include "ui/windows/locations/ProgressBar.h"
+#include "ui/windows/locations/map/MapContentFiller.h"
 
 namespace Quarn::Pellando {
 

@@ -1,4 +1,4 @@
-#include "meta/map/MapItemStateMachine.h"
+#include "ui/windows/locations/map/MapItemStateMachine.h"
 
 #include "engine/canvas/Graphic.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "meta/map/MapItemConfig.h"
-#include "meta/map/MapItemStateMachine.h"
+#include "ui/windows/locations/map/MapItemConfig.h"
+#include "ui/windows/locations/map/MapItemStateMachine.h"
 
 namespace Engine {
 class Image;

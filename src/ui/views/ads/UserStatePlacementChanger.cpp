@@ -1,5 +1,5 @@
-#include "device/ads/buttons/AdComponents.h"
 #include "profile/state/UserStateTracker.h"
+#include "ui/views/ads/AdComponents.h"
 
 namespace Quarn::Pellando {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "meta/map/MapItemConfig.h"
+#include "ui/windows/locations/map/MapItemConfig.h"
 
 namespace Velto::GUI {
 class WindowShower;

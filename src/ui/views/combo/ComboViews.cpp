@@ -1,4 +1,4 @@
-#include "level/combo/ComboViews.h"
+#include "ui/views/combo/ComboViews.h"
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Slider.h"

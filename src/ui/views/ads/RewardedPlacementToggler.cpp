@@ -1,9 +1,9 @@
 #include "device/ads/AdsConfig.h"
-#include "device/ads/buttons/AdComponents.h"
 #include "device/ads/showing/AdsAvailabilityChecker.h"
-#include "level/rewards/GameRewardsToAnimateAtMenu.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/rewards/RewardApplier.h"
 #include "profile/local/AdsLocalData.h"
+#include "ui/views/ads/AdComponents.h"
 
 namespace Quarn::Pellando {
 

@@ -1,12 +1,12 @@
-#include "meta/map/MapContentFiller.h"
+#include "ui/windows/locations/map/MapContentFiller.h"
 
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/LayoutGroup.h"
-#include "meta/map/MapItem.h"
 #include "profile/local/LocationProgressLocalData.h"
 #include "profile/local/MapProgressLocalData.h"
 #include "profile/progress/LocationProgressData.h"
 #include "ui/windows/locations/LocationsWindow.h"
+#include "ui/windows/locations/map/MapItem.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {

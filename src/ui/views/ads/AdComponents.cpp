@@ -1,4 +1,4 @@
-#include "device/ads/buttons/AdComponents.h"
+#include "ui/views/ads/AdComponents.h"
 
 #include "device/ads/units/AdUnits.h"
 #include "engine/canvas/controls/Button.h"
