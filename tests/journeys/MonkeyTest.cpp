@@ -1,19 +1,74 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/Resources.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Ledger.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace Quarn::Pellando {
 namespace {
 
 constexpr int Moves = 400;
+constexpr float KnifeChance = 0.02f;  // a move, that the game is killed at one of its next few writes
 
-/// Taps, drags, leaves and pulls the cable at random. For more seeds than CI runs, set `PELLANDO_MONKEYS`; to read
-/// each move in the log beside what the game says, set `PELLANDO_MONKEYS_SAY`.
+int MaxLives() {
+    return Engine::Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / "Configs/LivesConfig.json"))
+        .at("maxValue");
+}
+
+/// Taps, drags, leaves, pulls the cable and kills the game at random, and keeps the books of what the player owns.
+/// For more seeds than CI runs, set `PELLANDO_MONKEYS`; to read each move in the log beside what the game says, set
+/// `PELLANDO_MONKEYS_SAY`.
 struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
+    void Launched() override {
+        ledger.Listen(*game);
+        isKnifeArmed = false;  // it went with the game before
+    }
+
+    void Quitting() override {
+        ledger.StopListening();
+        if (const auto lostAt = game->DiskLostAt()) {
+            ledger.Killed(*lostAt);  // on its way out
+        }
+    }
+
+    void Audit(const std::string& when) {
+        for (const std::string& fault : ledger.Audit(game->State()["progress"])) {
+            ADD_FAILURE() << when << ": " << fault;
+        }
+        const int lives = Lives();
+        EXPECT_TRUE(lives >= 0 && lives <= maxLives) << when << ": " << lives << " lives";
+    }
+
+    /// Now and then the knife is armed for one of the next few writes, files or the sandbox's database alike. Once a
+    /// write has failed nothing more is kept, as after a kill there, and the game starts again from what is stored.
+    void MayKill() {
+        if (!isKnifeArmed && knife.Value() < KnifeChance) {
+            // A dead disk makes errors of its own, so the errors count up to here.
+            TearDown();
+            isKnifeArmed = true;
+            game->LoseDiskAtWrite(knife.Range(1, 13));
+            return;
+        }
+        if (const auto lostAt = game->DiskLostAt()) {
+            Engine::Log::Info("The monkey's game is killed at a write of frame {}", *lostAt);
+            options.runtime.simulatedStart = Engine::UtcNow();
+            ledger.StopListening();
+            game.reset();  // quitting without a disk, which is as good as not quitting
+            ledger.Killed(*lostAt);
+            isKnifeArmed = false;
+            ++kills;
+            Relaunch();
+            Audit("after a kill");
+        }
+    }
+
     bool HasWayOn() {
         const Engine::Json state = game->State();
         return !state["buttons"].empty() || (state["timeScale"] > 0 && state["units"].size() > 1);
@@ -79,6 +134,12 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     }
 
     Engine::RandomGenerator random{static_cast<std::uint64_t>(GetParam())};
+    Engine::RandomGenerator knife{static_cast<std::uint64_t>(GetParam()) + 0x6b6e696665};  // apart, so a seed's
+                                                                                           // moves stay its own
+    bool isKnifeArmed = false;
+    int kills = 0;
+    int maxLives = MaxLives();
+    Testing::Ledger ledger;
 };
 
 TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayOn) {
@@ -92,13 +153,24 @@ TEST_P(MonkeyTest, BreaksNothingAndAlwaysFindsAWayOn) {
             : Player{.level = seed % 20, .coins = seed % 2 * 3000, .stars = 30, .knowsTheGame = seed % 3 == 1};
     player.seesOffers = true;
     Start(player);
+    Audit("at the start");
     for (int move = 0; move < Moves && !HasFailure(); ++move) {
         MakeAMove();
+        MayKill();
         if (move % 10 == 0) {
             Await([this] { return HasWayOn(); }, "a way on");
         }
+        Audit("after move " + std::to_string(move));
         ASSERT_GE(std::min({Coins(), Stars(), Lives()}), 0);
     }
+
+    // Every payment that the store took is granted by a start on line at the latest.
+    game->SetNetwork(true);
+    Relaunch();
+    game->Wait(10);
+    Audit("at the end");
+    EXPECT_THAT(ledger.Owed(), testing::IsEmpty()) << "after " << kills << " kills";
+    Engine::Log::Info("The monkey killed the game {} times", kills);
 }
 
 int MonkeyCount() {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <mutex>
 
 namespace Quarn::Pellando {
 namespace {
@@ -52,7 +53,10 @@ bool IsBoardCovered(Engine::Container& scope) {
 
 }  // namespace
 
-Driver::Driver(GameOptions options) : game(std::make_unique<Game>(Headless(std::move(options)))) {}
+Driver::Driver(GameOptions options) {
+    DatabaseWriteFaults::Prepare();
+    game = std::make_unique<Game>(Headless(std::move(options)));
+}
 
 Driver::~Driver() {
     Resolve<Engine::Application>().Quit();
@@ -144,13 +148,46 @@ void Driver::Draw() {
 }
 
 void Driver::DieAtWrite(int count) {
-    knife.reset();
-    knife.emplace([left = count]() mutable {
+    CutWrites([left = count]() mutable {
         if (--left == 0) {
             std::raise(SIGKILL);
         }
         return false;
     });
+}
+
+void Driver::LoseDiskAtWrite(int count) {
+    CutWrites([this, left = count]() mutable {
+        if (left > 0 && --left == 0) {
+            // Also on the sandbox's thread: the frame changes only as one begins, and what the frame's work waits for
+            // has ended by then.
+            diskLostAt = Engine::Clock::Current().Frame();
+        }
+        return left == 0;
+    });
+}
+
+std::optional<std::uint64_t> Driver::DiskLostAt() const {
+    const std::uint64_t lostAt = diskLostAt;
+    return lostAt == NotLost ? std::nullopt : std::optional(lostAt);
+}
+
+void Driver::CutWrites(std::function<bool()> shouldFail) {
+    knife.reset();
+    databaseKnife.reset();
+    // The files are written on the game's threads and the database on the sandbox's: both count on one tally.
+    struct Tally {
+        std::mutex mutex;
+        std::function<bool()> shouldFail;
+    };
+    auto tally = std::make_shared<Tally>();
+    tally->shouldFail = std::move(shouldFail);
+    const auto ask = [tally] {
+        const std::scoped_lock lock(tally->mutex);
+        return tally->shouldFail();
+    };
+    knife.emplace(ask);
+    databaseKnife.emplace(ask);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -4,7 +4,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "tests/playtest/DatabaseWriteFaults.h"
 
+#include <atomic>
 #include <limits>
 #include <optional>
 
@@ -47,8 +49,14 @@ public:
     void Background(double seconds);
     void SetNetwork(bool on);
 
-    /// Kills the process, as a crash would, at the `count`-th system call from now on that writes a file.
+    /// Kills the process, as a crash would, at the `count`-th system call from now on that writes a file or the
+    /// sandbox's database.
     void DieAtWrite(int count);
+
+    /// From the `count`-th such call on, every write fails, as if the process had been killed there: the game runs
+    /// on, but nothing more of it is kept. For tests that stay in the process; `DiskLostAt` is the frame of that call.
+    void LoseDiskAtWrite(int count);
+    std::optional<std::uint64_t> DiskLostAt() const;
 
     void Shot(const std::filesystem::path& file);
 
@@ -72,10 +80,15 @@ public:
     static Engine::Vec2 Flip(Engine::Vec2 point);
 
 private:
+    void CutWrites(std::function<bool()> shouldFail);
+
     Engine::Log::Recorder log;
     std::unique_ptr<Engine::Window> window;  // made for the first picture
     std::unique_ptr<Game> game;
     std::optional<Engine::Files::FaultInjection> knife;
+    std::optional<DatabaseWriteFaults> databaseKnife;
+    std::atomic<std::uint64_t> diskLostAt = NotLost;
+    static constexpr std::uint64_t NotLost = ~std::uint64_t(0);
 };
 
 }  // namespace Quarn::Pellando

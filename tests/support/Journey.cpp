@@ -73,8 +73,12 @@ Engine::RuntimeSettings Journey::PictureSettings(const std::filesystem::path& sa
 
 void Journey::Relaunch() {
     TearDown();
+    if (game) {
+        Quitting();
+    }
     game.reset();
     game.emplace(options);
+    Launched();
 
     const auto isIn = [](std::string_view scene) { return Engine::Scenes::Current().Active().Name() == scene; };
     const auto hasLoaded = [&] { return isIn("CoreGame") || isIn("TutorialGameplay"); };

@@ -33,6 +33,10 @@ protected:
     /// Quits, if the game is running, and starts it again on the same save folder.
     void Relaunch();
 
+    /// Called as soon as a game has been made, before its first frame, and before it goes.
+    virtual void Launched() {}
+    virtual void Quitting() {}
+
     /// Taps the topmost button with that action, "Owner.Action" or object name, once it can be reached.
     void Tap(const std::string& button);
     bool CanTap(const std::string& button);

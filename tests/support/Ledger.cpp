@@ -1,0 +1,373 @@
+#include "tests/support/Ledger.h"
+
+#include "engine/core/Clock.h"
+#include "engine/inject/SignalBus.h"
+#include "engine/scene/Resources.h"
+#include "engine/services/IStore.h"
+#include "foundation/signals/BoosterSignals.h"
+#include "foundation/signals/EconomySignals.h"
+#include "foundation/signals/LevelSignals.h"
+#include "foundation/signals/LocationSignals.h"
+#include "level/results/LevelSettingsConfig.h"
+#include "meta/economy/InAppItemId.h"
+#include "meta/rewards/RewardData.h"
+#include "tests/playtest/Driver.h"
+#include "ui/windows/locations/LocationStateMachine.h"
+#include "velto/purchasing/PurchaseData.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Testing {
+
+namespace Game = Quarn::Pellando;
+using Engine::Json;
+
+namespace {
+
+constexpr std::string_view Coins = "coins";
+constexpr std::string_view Stars = "stars";
+
+Json Shipped(const std::string& file) {
+    return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / file));
+}
+
+std::string HelperName(Game::GameHelper helper) {
+    return Engine::EnumName(helper);
+}
+
+std::string Describe(const std::map<std::string, int>& books) {
+    std::string text;
+    for (const auto& [key, value] : books) {
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", key, value);
+    }
+    return text;
+}
+
+}  // namespace
+
+Ledger::Ledger() {
+    // Goods by product id, as the shipped files list them: a pack, else a bank item, else an offer.
+    const Json bank = Shipped("Data/Economics/Bank/BANK_v1.json");
+    const Json offers = Shipped("Data/Economics/Offers/OFFER_v1.json");
+    const auto add = [&](const std::string& product, const Json& list) {
+        if (goods.contains(product)) {
+            return;
+        }
+        Books& books = goods[product];
+        for (const Json& item : list) {
+            const int id = item["id"];
+            const int count = item.value("count", 0);
+            if (id == Game::InAppItemId::MONEY) {
+                books[std::string(Coins)] += count;
+            } else if (id == Game::InAppItemId::NOADS) {
+                givesNoAds[product] = true;
+            } else if (const auto helper = Game::InAppItemId::GameHelperIdMap.find(id);
+                       helper != Game::InAppItemId::GameHelperIdMap.end()) {
+                books[HelperName(helper->second)] += count;
+            }
+        }
+    };
+    for (const Json& pack : bank["packs"]) {
+        add(pack["packContent"]["price"]["productId"], pack["packContent"]["itemList"]);
+    }
+    for (const Json& item : bank["items"]) {
+        const Json& content = item["itemContent"];
+        Json only = Json::object();
+        only["id"] = content.value("id", Game::InAppItemId::MONEY);  // as the bank reads it
+        only["count"] = content["count"];
+        add(content["price"]["productId"], Json::array({only}));
+    }
+    for (const Json& offer : offers["offers"]) {
+        add(offer["offerContent"]["price"]["productId"], offer["offerContent"]["itemList"]);
+    }
+}
+
+std::uint64_t Ledger::Frame() const {
+    return Engine::Clock::Current().Frame();
+}
+
+void Ledger::Listen(Game::Driver& driver) {
+    game = &driver;
+    subscriptions.clear();
+    purchaseCoins.clear();
+    Engine::SignalBus& bus = driver.Resolve<Engine::SignalBus>();
+
+    // The store keeps a payment until the game confirms it, and delivers it again at every start until then.
+    subscriptions.push_back(
+        driver.Resolve<Engine::IStore>().PurchaseDelivered.Subscribe([this](const Engine::StoreTransaction& payment) {
+            if (std::ranges::count(payments, payment.id) == 0) {
+                payments.push_back(payment.id);
+            }
+        }));
+
+    subscriptions.push_back(bus.Subscribe<Game::CurrencyActivitySignal>([this](const auto& signal) {
+        if (signal.key == "pack" || signal.key == "item" || signal.key == "offer") {
+            // The goods of the purchase hold these coins; they are booked with its grant.
+            purchaseCoins[signal.productId] += signal.to - signal.from;
+            return;
+        }
+        if (signal.key == "level" && --winsToPay < 0) {
+            Fault(fmt::format("a win paid {} coins, but no level was won", signal.to - signal.from));
+        }
+        Add({.cause = fmt::format("{} coins for \"{}\"", signal.to - signal.from, signal.key),
+             .change = {{std::string(Coins), signal.to - signal.from}}});
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::LevelSaveResultSignal>([this](const auto& result) {
+        if (result.isSuccess) {
+            ++winsToPay;
+            const int stars = game->Resolve<Game::LevelSettingsConfig>().starReward;
+            Add({.cause = fmt::format("{} stars for a win", stars), .change = {{std::string(Stars), stars}}});
+        }
+    }));
+
+    subscriptions.push_back(bus.Subscribe<Game::ApplyPurchaseSignal>(
+        [this](const auto& signal) { Requested(signal.purchaseData.transactionId, signal.purchaseData.productId); }));
+    subscriptions.push_back(
+        bus.Subscribe<Game::PurchasePackSignal>([this](const auto& signal) { Grant("pack", signal.bundleId); }));
+    subscriptions.push_back(
+        bus.Subscribe<Game::PurchaseCoinsSignal>([this](const auto& signal) { Grant("item", signal.bundleId); }));
+    subscriptions.push_back(
+        bus.Subscribe<Game::PurchaseOffersSignal>([this](const auto& signal) { Grant("offer", signal.bundleId); }));
+
+    subscriptions.push_back(bus.Subscribe<Game::GameHelperBuySignal>([this](const auto& signal) {
+        Add({.cause = fmt::format("{} {} bought", signal.buyCount, HelperName(signal.gameHelper)),
+             .change = {{HelperName(signal.gameHelper), signal.buyCount}}});
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::BoosterActivatedSignal>([this](const auto& signal) {
+        Add({.cause = HelperName(signal.boosterType) + " used", .change = {{HelperName(signal.boosterType), -1}}});
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::AfterPreboostersApplyingSignal>([this](const auto& signal) {
+        for (const Game::GameHelper helper : signal.activatedPreboosters) {
+            Add({.cause = HelperName(helper) + " used", .change = {{HelperName(helper), -1}}});
+        }
+    }));
+
+    subscriptions.push_back(bus.Subscribe<Game::BuildLocationItemSignal>([this](const auto& signal) {
+        Add({.cause = fmt::format("an item built for {} stars", signal.input.price),
+             .change = {{std::string(Stars), -signal.input.price}}});
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::RewardsDataSet>([this](const auto& signal) {
+        chest = Json::array();
+        for (const auto& part : signal.rewardsData->Rewards()) {
+            // Coins are announced as they are paid, like every other coin.
+            if (part->Type() == Game::RewardType::Resource &&
+                static_cast<const Game::ResourceRewardPart&>(*part).resourceType == Game::ResourceType::Star) {
+                chest.push_back({std::string(Stars), part->amount});
+            } else if (part->Type() == Game::RewardType::Bonus) {
+                chest.push_back({HelperName(static_cast<const Game::BonusRewardPart&>(*part).bonusType), part->amount});
+            }
+        }
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::RewardsReceivedSignal>([this](const auto&) {
+        Entry entry{.cause = "a chest"};
+        for (const Json& part : chest) {
+            if (part[1].get<int>() > 0) {
+                entry.change[part[0].get<std::string>()] += part[1].get<int>();
+            }
+        }
+        chest = Json::array();
+        Add(std::move(entry));
+    }));
+}
+
+void Ledger::Requested(const std::string& transaction, const std::string& product) {
+    const auto found = goods.find(product);
+    if (found == goods.end()) {
+        Fault(fmt::format("{} is to be granted, but the shipped files sell no such product", product));
+        return;
+    }
+    // The applier may have heard the request first and granted it already.
+    for (Entry& entry : entries) {
+        if (entry.frame == Frame() && entry.product == product && entry.transaction.empty() && !entry.isTentative) {
+            Link(entry, transaction);
+            return;
+        }
+    }
+    // Else its goods may be stored before the grant is announced, and a kill in between leaves them unannounced.
+    Add({.cause = "perhaps the goods of " + product,
+         .change = found->second,
+         .transaction = transaction,
+         .product = product,
+         .grantsNoAds = givesNoAds.contains(product),
+         .isTentative = true});
+}
+
+void Ledger::Grant(const std::string& kind, const std::string& product) {
+    const Books change = goods.contains(product) ? goods.at(product) : Books{};
+    const int coins = change.contains(std::string(Coins)) ? change.at(std::string(Coins)) : 0;
+    if (purchaseCoins[product] != coins) {
+        Fault(fmt::format("{} announced {} coins, but it holds {}", product, purchaseCoins[product], coins));
+    }
+    purchaseCoins.erase(product);
+    const std::string cause = fmt::format("the {} {} granted", kind, product);
+    for (Entry& entry : entries) {
+        if (entry.isTentative && entry.frame == Frame() && entry.product == product) {
+            entry.isTentative = false;
+            entry.cause = cause;
+            Link(entry, entry.transaction);
+            return;
+        }
+    }
+    Add({.cause = cause, .change = change, .product = product, .grantsNoAds = givesNoAds.contains(product)});
+}
+
+void Ledger::Link(Entry& entry, const std::string& transaction) {
+    entry.transaction = transaction;
+    if (std::ranges::count(granted, transaction) > 0 && !CanBeGrantedAgain(entry.product)) {
+        Fault(fmt::format("the payment {} of {} was granted twice", transaction, entry.product));
+    }
+    if (std::ranges::count(payments, transaction) == 0) {
+        Fault(fmt::format("{} was granted for {}, which the store never took", entry.product, transaction));
+    }
+    granted.push_back(transaction);
+}
+
+bool Ledger::CanBeGrantedAgain(const std::string& product) const {
+    // A flag set twice is set once: the store delivers what the player owns again when asked to restore.
+    return goods.at(product).empty() && givesNoAds.contains(product);
+}
+
+void Ledger::Add(Entry entry) {
+    entry.frame = Frame();
+    entries.push_back(std::move(entry));
+}
+
+void Ledger::Fault(std::string fault) {
+    faults.push_back(std::move(fault));
+}
+
+void Ledger::StopListening() {
+    subscriptions.clear();
+    game = nullptr;
+}
+
+void Ledger::Killed(std::uint64_t frame) {
+    std::vector<Entry> kept;
+    for (Entry& entry : entries) {
+        if (entry.frame < frame) {
+            if (!entry.isTentative) {  // a request that its frame did not grant
+                kept.push_back(std::move(entry));
+            }
+            continue;
+        }
+        // Until an audit finds them stored, the goods of that frame may come again with the payment.
+        if (!entry.isTentative) {
+            std::erase(granted, entry.transaction);
+        }
+        if (entry.frame == frame) {
+            entry.isTentative = false;
+            inFlight.push_back(std::move(entry));
+        }
+    }
+    entries = std::move(kept);
+    winsToPay = 0;
+    chest = Json::array();
+}
+
+std::vector<std::string> Ledger::Audit(const Json& progress) {
+    std::vector<std::string> found = std::exchange(faults, {});
+    if (progress.is_null()) {
+        return found;
+    }
+    const Books stored = BooksOf(progress);
+    if (!books) {
+        books = stored;
+        entries.clear();
+        return found;
+    }
+    const auto apply = [](Books books, const std::vector<const Entry*>& changes) {
+        for (const Entry* entry : changes) {
+            for (const auto& [key, amount] : entry->change) {
+                books[key] += amount;
+            }
+        }
+        std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
+        return books;
+    };
+    const auto clean = [](Books books) {
+        std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
+        return books;
+    };
+
+    std::vector<const Entry*> certain;
+    for (const Entry& entry : entries) {
+        if (!entry.isTentative) {
+            certain.push_back(&entry);
+        }
+    }
+    // What the frame of a kill did is there wholly, in part or not at all, commit by commit.
+    const std::size_t choices = std::min<std::size_t>(inFlight.size(), 12);
+    std::optional<std::uint32_t> explained;
+    for (std::uint32_t subset = 0; subset < (1u << choices) && !explained; ++subset) {
+        std::vector<const Entry*> changes = certain;
+        for (std::size_t index = 0; index < choices; ++index) {
+            if (subset & (1u << index)) {
+                changes.push_back(&inFlight[index]);
+            }
+        }
+        if (apply(*books, changes) == clean(stored)) {
+            explained = subset;
+        }
+    }
+    if (!explained) {
+        std::string causes;
+        for (const Entry* entry : certain) {
+            causes += "; " + entry->cause;
+        }
+        for (const Entry& entry : inFlight) {
+            causes += "; perhaps " + entry.cause;
+        }
+        found.push_back(fmt::format("the stored progress holds {}, but the books say {} after: {}",
+                                    Describe(clean(stored)), Describe(apply(*books, certain)),
+                                    causes.empty() ? "nothing" : causes.substr(2)));
+    } else {
+        for (std::size_t index = 0; index < choices; ++index) {
+            const Entry& entry = inFlight[index];
+            if (!(*explained & (1u << index)) || entry.transaction.empty()) {
+                continue;
+            }
+            // Stored before the kill, and granted once more after it.
+            if (std::ranges::count(granted, entry.transaction) > 0 && !CanBeGrantedAgain(entry.product)) {
+                found.push_back(fmt::format("the payment {} of {} was granted twice, across a kill", entry.transaction,
+                                            entry.product));
+            }
+            granted.push_back(entry.transaction);
+        }
+    }
+    const bool wantsNoAdsNow = wantsNoAds || std::ranges::any_of(entries, [](const Entry& entry) {
+                                   return entry.grantsNoAds && !entry.isTentative;
+                               });
+    if (wantsNoAdsNow && !progress["PurchaseProgressData"].value("noAds", false)) {
+        found.push_back("no-ads was bought, but the stored progress shows ads");
+    }
+    wantsNoAds = wantsNoAdsNow;
+    if (winsToPay != 0) {
+        found.push_back(fmt::format("{} wins without their pay", winsToPay));
+        winsToPay = 0;
+    }
+    books = stored;
+    entries.clear();
+    inFlight.clear();
+    return found;
+}
+
+std::vector<std::string> Ledger::Owed() const {
+    std::vector<std::string> owed;
+    std::ranges::copy_if(payments, std::back_inserter(owed),
+                         [&](const std::string& payment) { return std::ranges::count(granted, payment) == 0; });
+    return owed;
+}
+
+Ledger::Books Ledger::BooksOf(const Json& progress) {
+    Books books{{std::string(Coins), progress["CurrencyProgressData"]["currencies"]["Soft"]["value"]},
+                {std::string(Stars), progress["ResourcesProgressData"]["resources"]["Star"]["value"]}};
+    for (const auto& [name, stock] : progress["GameHelpersProgressData"]["gameHelpers"].items()) {
+        books[name] = stock["value"];
+    }
+    return books;
+}
+
+}  // namespace Testing
