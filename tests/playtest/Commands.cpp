@@ -87,7 +87,14 @@ void Execute(Driver& driver, const std::string& command, Arguments arguments, Js
         }
         driver.SetNetwork(setting == "on");
     } else if (command == "die") {
-        driver.DieAtWrite(static_cast<int>(std::max(1.0, arguments.Amount())));
+        const int count = static_cast<int>(std::max(1.0, arguments.Amount()));
+        const std::string which = arguments.AtEnd() ? "" : arguments.Rest();
+        if (!which.empty() && which != "files" && which != "database") {
+            throw std::invalid_argument("die takes a count, then files or database");
+        }
+        driver.DieAtWrite(count, which.empty()      ? Driver::Writes::Any
+                                 : which == "files" ? Driver::Writes::Files
+                                                    : Driver::Writes::Database);
     } else if (command == "shot") {
         driver.Shot(arguments.Rest());
     } else if (command == "state") {

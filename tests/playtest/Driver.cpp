@@ -147,9 +147,9 @@ void Driver::Draw() {
     game->Runtime().Draw();
 }
 
-void Driver::DieAtWrite(int count) {
-    CutWrites([left = count]() mutable {
-        if (--left == 0) {
+void Driver::DieAtWrite(int count, Writes which) {
+    CutWrites([left = count, which](Writes write) mutable {
+        if ((which == Writes::Any || which == write) && --left == 0) {
             std::raise(SIGKILL);
         }
         return false;
@@ -157,7 +157,7 @@ void Driver::DieAtWrite(int count) {
 }
 
 void Driver::LoseDiskAtWrite(int count) {
-    CutWrites([this, left = count]() mutable {
+    CutWrites([this, left = count](Writes) mutable {
         if (left > 0 && --left == 0) {
             // Also on the sandbox's thread: the frame changes only as one begins, and what the frame's work waits for
             // has ended by then.
@@ -172,22 +172,22 @@ std::optional<std::uint64_t> Driver::DiskLostAt() const {
     return lostAt == NotLost ? std::nullopt : std::optional(lostAt);
 }
 
-void Driver::CutWrites(std::function<bool()> shouldFail) {
+void Driver::CutWrites(std::function<bool(Writes)> shouldFail) {
     knife.reset();
     databaseKnife.reset();
     // The files are written on the game's threads and the database on the sandbox's: both count on one tally.
     struct Tally {
         std::mutex mutex;
-        std::function<bool()> shouldFail;
+        std::function<bool(Writes)> shouldFail;
     };
     auto tally = std::make_shared<Tally>();
     tally->shouldFail = std::move(shouldFail);
-    const auto ask = [tally] {
+    const auto ask = [tally](Writes write) {
         const std::scoped_lock lock(tally->mutex);
-        return tally->shouldFail();
+        return tally->shouldFail(write);
     };
-    knife.emplace(ask);
-    databaseKnife.emplace(ask);
+    knife.emplace([ask] { return ask(Writes::Files); });
+    databaseKnife.emplace([ask] { return ask(Writes::Database); });
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -49,9 +49,11 @@ public:
     void Background(double seconds);
     void SetNetwork(bool on);
 
+    enum class Writes { Any, Files, Database };
+
     /// Kills the process, as a crash would, at the `count`-th system call from now on that writes a file or the
-    /// sandbox's database.
-    void DieAtWrite(int count);
+    /// sandbox's database, or only one of the two.
+    void DieAtWrite(int count, Writes which = Writes::Any);
 
     /// From the `count`-th such call on, every write fails, as if the process had been killed there: the game runs
     /// on, but nothing more of it is kept. For tests that stay in the process; `DiskLostAt` is the frame of that call.
@@ -80,7 +82,7 @@ public:
     static Engine::Vec2 Flip(Engine::Vec2 point);
 
 private:
-    void CutWrites(std::function<bool()> shouldFail);
+    void CutWrites(std::function<bool(Writes)> shouldFail);
 
     Engine::Log::Recorder log;
     std::unique_ptr<Engine::Window> window;  // made for the first picture
