@@ -39,6 +39,7 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     }
 
     void Audit(const std::string& when) {
+        KillIfTheDiskIsLost();  // or the stored progress would be what the game holds, and not what it kept
         for (const std::string& fault : ledger.Audit(game->State()["progress"])) {
             ADD_FAILURE() << when << ": " << fault;
         }
@@ -56,6 +57,19 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
             game->LoseDiskAtWrite(knife.Range(1, 13));
             return;
         }
+        KillIfTheDiskIsLost();
+    }
+
+    /// Between the payment and its confirmation lies the grant, which must happen once, also across a kill.
+    void MayKillWhilePaying() {
+        if (!isKnifeArmed && knife.Value() < 0.5f) {
+            TearDown();
+            isKnifeArmed = true;
+            game->LoseDiskAtWrite(knife.Range(1, 6));
+        }
+    }
+
+    void KillIfTheDiskIsLost() {
         if (const auto lostAt = game->DiskLostAt()) {
             Engine::Log::Info("The monkey's game is killed at a write of frame {}", *lostAt);
             options.runtime.simulatedStart = Engine::UtcNow();
@@ -85,6 +99,9 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
             const Engine::Json& button =
                 buttons[static_cast<std::size_t>(random.Range(0, static_cast<int>(buttons.size())))];
             Engine::Log::Info("The monkey taps {}", button.dump());
+            if (button["owner"] == "SandboxStore" && button["action"] == "Confirm") {
+                MayKillWhilePaying();
+            }
             game->Click({button["x"].get<float>(), button["y"].get<float>()});
         }
     }

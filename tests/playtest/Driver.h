@@ -84,13 +84,15 @@ public:
 private:
     void CutWrites(std::function<bool(Writes)> shouldFail);
 
+    static constexpr std::uint64_t NotLost = ~std::uint64_t(0);
+
     Engine::Log::Recorder log;
-    std::unique_ptr<Engine::Window> window;  // made for the first picture
-    std::unique_ptr<Game> game;
+    // The knives outlive the game, which still writes as it goes.
     std::optional<Engine::Files::FaultInjection> knife;
     std::optional<DatabaseWriteFaults> databaseKnife;
     std::atomic<std::uint64_t> diskLostAt = NotLost;
-    static constexpr std::uint64_t NotLost = ~std::uint64_t(0);
+    std::unique_ptr<Engine::Window> window;  // made for the first picture
+    std::unique_ptr<Game> game;
 };
 
 }  // namespace Quarn::Pellando

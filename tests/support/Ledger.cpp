@@ -1,6 +1,7 @@
 #include "tests/support/Ledger.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/inject/SignalBus.h"
 #include "engine/scene/Resources.h"
 #include "engine/services/IStore.h"
@@ -232,6 +233,7 @@ bool Ledger::CanBeGrantedAgain(const std::string& product) const {
 
 void Ledger::Add(Entry entry) {
     entry.frame = Frame();
+    Engine::Log::Info("The ledger books {} in frame {}", entry.cause, entry.frame);
     entries.push_back(std::move(entry));
 }
 
@@ -347,6 +349,9 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
     if (winsToPay != 0) {
         found.push_back(fmt::format("{} wins without their pay", winsToPay));
         winsToPay = 0;
+    }
+    if (stored != *books) {
+        Engine::Log::Info("The ledger balances at {}", Describe(clean(stored)));
     }
     books = stored;
     entries.clear();
