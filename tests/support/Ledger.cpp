@@ -30,6 +30,7 @@ namespace {
 
 constexpr std::string_view Coins = "coins";
 constexpr std::string_view Stars = "stars";
+constexpr std::string_view NoAds = "no-ads";  // 1 once bought: a flag, which a second grant leaves as it is
 
 Json Shipped(const std::string& file) {
     return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / file));
@@ -72,7 +73,9 @@ Ledger::Ledger() {
         }
     };
     for (const Json& pack : bank["packs"]) {
-        add(pack["packContent"]["price"]["productId"], pack["packContent"]["itemList"]);
+        const std::string product = pack["packContent"]["price"]["productId"];
+        add(product, pack["packContent"]["itemList"]);
+        goods[product]["pack " + product] = 1;  // packs count their purchases
     }
     for (const Json& item : bank["items"]) {
         const Json& content = item["itemContent"];
@@ -285,6 +288,9 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
             for (const auto& [key, amount] : entry->change) {
                 books[key] += amount;
             }
+            if (entry->grantsNoAds) {
+                books[std::string(NoAds)] = 1;
+            }
         }
         std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
         return books;
@@ -339,13 +345,6 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
             granted.push_back(entry.transaction);
         }
     }
-    const bool wantsNoAdsNow = wantsNoAds || std::ranges::any_of(entries, [](const Entry& entry) {
-                                   return entry.grantsNoAds && !entry.isTentative;
-                               });
-    if (wantsNoAdsNow && !progress["PurchaseProgressData"].value("noAds", false)) {
-        found.push_back("no-ads was bought, but the stored progress shows ads");
-    }
-    wantsNoAds = wantsNoAdsNow;
     if (winsToPay != 0) {
         found.push_back(fmt::format("{} wins without their pay", winsToPay));
         winsToPay = 0;
@@ -371,6 +370,14 @@ Ledger::Books Ledger::BooksOf(const Json& progress) {
                 {std::string(Stars), progress["ResourcesProgressData"]["resources"]["Star"]["value"]}};
     for (const auto& [name, stock] : progress["GameHelpersProgressData"]["gameHelpers"].items()) {
         books[name] = stock["value"];
+    }
+    const Json& purchases = progress["PurchaseProgressData"];
+    books[std::string(NoAds)] = purchases.value("noAds", false) ? 1 : 0;
+    if (const Json* packs = purchases.contains("purchasedPacks") ? &purchases["purchasedPacks"] : nullptr;
+        packs && packs->is_object()) {
+        for (const auto& [product, pack] : packs->items()) {
+            books["pack " + product] = pack.value("BuyCounter", pack.value("buyCounter", 1));
+        }
     }
     return books;
 }

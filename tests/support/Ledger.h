@@ -41,7 +41,7 @@ public:
     std::vector<std::string> Owed() const;
 
 private:
-    using Books = std::map<std::string, int>;  // "coins", "stars" and each helper by name
+    using Books = std::map<std::string, int>;  // "coins", "stars", each helper by name, "no-ads", each pack's count
 
     struct Entry {
         std::string cause;
@@ -73,7 +73,6 @@ private:
     std::map<std::string, int> purchaseCoins;  // announced this frame, by product
     int winsToPay = 0;
     Engine::Json chest;  // the rewards of the chest on show
-    bool wantsNoAds = false;
     Quarn::Pellando::Driver* game = nullptr;
     std::vector<Engine::Subscription> subscriptions;
 };
