@@ -51,22 +51,22 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     /// write has failed nothing more is kept, as after a kill there, and the game starts again from what is stored.
     void MayKill() {
         if (!isKnifeArmed && knife.Value() < KnifeChance) {
-            // A dead disk makes errors of its own, so the errors count up to here.
-            TearDown();
-            isKnifeArmed = true;
-            game->LoseDiskAtWrite(knife.Range(1, 13));
-            return;
+            ArmTheKnife(12);
         }
         KillIfTheDiskIsLost();
     }
 
-    /// Between the payment and its confirmation lies the grant, which must happen once, also across a kill.
+    /// Between a payment and the store's confirmation lies its grant, which must happen once, also across a kill.
     void MayKillWhilePaying() {
         if (!isKnifeArmed && knife.Value() < 0.5f) {
-            TearDown();
-            isKnifeArmed = true;
-            game->LoseDiskAtWrite(knife.Range(1, 6));
+            ArmTheKnife(5);
         }
+    }
+
+    void ArmTheKnife(int mostWrites) {
+        TearDown();  // a dead disk makes errors of its own, so the errors count up to here
+        isKnifeArmed = true;
+        game->LoseDiskAtWrite(knife.Range(1, mostWrites + 1));
     }
 
     void KillIfTheDiskIsLost() {
@@ -151,8 +151,8 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     }
 
     Engine::RandomGenerator random{static_cast<std::uint64_t>(GetParam())};
-    Engine::RandomGenerator knife{static_cast<std::uint64_t>(GetParam()) + 0x6b6e696665};  // apart, so a seed's
-                                                                                           // moves stay its own
+    // Apart, so that the kills leave the moves of a seed as they were up to the first of them.
+    Engine::RandomGenerator knife{static_cast<std::uint64_t>(GetParam()) + 0x6b6e696665};
     bool isKnifeArmed = false;
     int kills = 0;
     int maxLives = MaxLives();

@@ -16,9 +16,10 @@ class Driver;
 namespace Testing {
 
 /// Keeps the books of what the player owns, from what the game announces as it happens: a win's pay, a purchase's
-/// goods, a spend, a chest. Coins, stars and helpers may change only by those amounts, and each payment is granted
-/// once, so a double grant, a lost grant and a lost save all show as books that disagree with the stored progress.
-/// The goods of a purchase are read from the shipped economy files, not from what the game says it granted.
+/// goods, a spend, a chest. Coins, stars, helpers, no-ads and the packs' counts may change only by those amounts, and
+/// each payment is granted once, so a double grant, a lost grant and a lost save all show as books that disagree with
+/// the stored progress. The goods of a purchase are read from the shipped economy files, not from what the game says
+/// it granted. Lives also come back with the clock and go with a level given up, so they are not in the books.
 class Ledger {
 public:
     Ledger();
