@@ -113,9 +113,9 @@ TEST_F(StartUpJourneyTest, AFirstStartWritesEveryDocumentUnderItsOwnName) {
 }
 
 /// A file where the player's documents keep one of their folders.
-struct ProfileInTheWayJourneyTest : StartUpJourneyTest, testing::WithParamInterface<const char*> {};
+struct FolderInTheWayJourneyTest : StartUpJourneyTest, testing::WithParamInterface<const char*> {};
 
-TEST_P(ProfileInTheWayJourneyTest, IsSetAsideWithOneWarningAndEveryDocumentIsSaved) {
+TEST_P(FolderInTheWayJourneyTest, IsSetAsideWithOneWarningAndEveryDocumentIsSaved) {
     const fs::path inTheWay = folder.Path() / GetParam();
     Engine::Files::Replace(inTheWay, "rubbish");
     Start({});
@@ -131,7 +131,9 @@ TEST_P(ProfileInTheWayJourneyTest, IsSetAsideWithOneWarningAndEveryDocumentIsSav
     EXPECT_EQ(Coins(), 507);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProfileInTheWayJourneyTest, testing::Values("profile", "profile/local", "profile/server"));
+// The player's documents, the cached configs and the analytics batches.
+INSTANTIATE_TEST_SUITE_P(, FolderInTheWayJourneyTest,
+                         testing::Values("profile", "profile/local", "profile/server", "cfg", "cfg/meta", "analytics"));
 
 struct LevelsAddedJourneyTest : StartUpJourneyTest, testing::WithParamInterface<std::array<int, 3>> {};
 

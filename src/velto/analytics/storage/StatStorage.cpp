@@ -24,6 +24,8 @@ StatStorage::StatStorage(fs::path cacheFolder)
     : folder(std::move(cacheFolder)), defaultWriterAsync(folder / MainCacheName, LinesPerWrite) {}
 
 std::vector<Batch> StatStorage::Load() {
+    // A file where the folder belongs is set aside, as one in the way of the player's documents is.
+    Engine::CallLogged([&] { Engine::Files::MakeFolder(folder); });
     // Batches have names of their own, so what a kill left in the middle of a write would stay for good.
     Engine::CallLogged([&] { Engine::Files::RemoveUnfinished(folder); });
     TurnMainCacheInto(Engine::NewGuid());

@@ -21,8 +21,11 @@ std::filesystem::path ConfigPathProvider::GetPersistentPath() {
 
 std::filesystem::path ConfigPathProvider::GetPath(std::string_view folder) {
     std::filesystem::path path = GetPersistentPath() / folder;
-    std::error_code reportedByTheFirstWrite;
-    std::filesystem::create_directories(path, reportedByTheFirstWrite);
+    try {
+        Engine::Files::MakeFolder(path);  // sets aside a file in the way, with a warning
+    } catch (const std::filesystem::filesystem_error&) {
+        // A folder that cannot be made is reported by the first write into it.
+    }
     return path;
 }
 
