@@ -108,6 +108,21 @@ std::map<std::string_view, Detail::ComponentType>& Detail::ComponentTypes() {
     return types;
 }
 
+std::map<std::type_index, std::vector<TypeId>>& Detail::ComponentLineages() {
+    static std::map<std::type_index, std::vector<TypeId>> lineages;
+    return lineages;
+}
+
+std::optional<TypeId> ClassOf(const Component& component) {
+    const auto found = Detail::ComponentLineages().find(typeid(component));
+    return found != Detail::ComponentLineages().end() ? std::optional(found->second.front()) : std::nullopt;
+}
+
+bool IsInstanceOf(const Component& component, TypeId type) {
+    const auto found = Detail::ComponentLineages().find(typeid(component));
+    return found != Detail::ComponentLineages().end() && std::ranges::find(found->second, type) != found->second.end();
+}
+
 Object* Detail::FindReferenced(const JsonReader& in) {
     const std::string& path = in.AsString();
     Object& owner = OwnerOf(in);

@@ -4,6 +4,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Object.h"
 
+#include <optional>
+#include <vector>
+
 /// In the component's source file, lets templates name it: `ENGINE_COMPONENT(OfferTimer);`
 #define ENGINE_COMPONENT(Class)                                                                                        \
     [[maybe_unused]] static const bool BOOST_PP_CAT(registered, __COUNTER__) = ::Engine::RegisterComponent<Class>()
@@ -120,6 +123,19 @@ struct ComponentType {
 
 std::map<std::string_view, ComponentType>& ComponentTypes();
 
+/// For each registered class, the class itself and then every class it derives from through the bases that
+/// its `ENGINE_FIELDS`, and theirs, name.
+std::map<std::type_index, std::vector<TypeId>>& ComponentLineages();
+
+template <class T>
+void AddLineage(std::vector<TypeId>& lineage) {
+    lineage.push_back(TypeId::Of<T>());
+    if constexpr (Described<T>) {
+        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_any_access>>(
+            [&]<class Base>(Base) { AddLineage<typename Base::type>(lineage); });
+    }
+}
+
 /// The object that a template's reference names; null for an empty name.
 Object* FindReferenced(const JsonReader& in);
 
@@ -142,8 +158,18 @@ bool RegisterComponent() {
                 });
                 return found;
             }};
+    if (std::vector<TypeId>& lineage = Detail::ComponentLineages()[typeid(T)]; lineage.empty()) {
+        Detail::AddLineage<T>(lineage);
+    }
     return Detail::ComponentTypes().emplace(ShortTypeName<T>(), type).second;
 }
+
+/// The class of a component as a `TypeId`; none for a class that no `ENGINE_COMPONENT` registered.
+std::optional<TypeId> ClassOf(const Component& component);
+
+/// Whether a component's class is `type` or derives from it, as `dynamic_cast` would say for a class whose bases
+/// are all named in the `ENGINE_FIELDS` up to `type`. Unlike `dynamic_cast` it needs no definition of `type`.
+bool IsInstanceOf(const Component& component, TypeId type);
 
 /// In a template a handle is an object's name: the nearest one below the owner, else below its ancestors.
 /// "Panel/Title" narrows the search, "." is the owner's own object and ".." its parent.

@@ -29,6 +29,20 @@ ENGINE_COMPONENT(BareWindow);
 class MiscastWindow : public WindowBase {};
 class HomelessWindow : public WindowBase {};
 
+// Named before it is defined, as a file that only forward-declares a window names it.
+class SaleWindow;
+constexpr Engine::TypeId declaredSaleWindow = Engine::TypeId::Of<SaleWindow>();
+
+/// Its template holds a window of a derived class, which is what opens.
+class ShopWindow : public WindowBase {
+    ENGINE_FIELDS(ShopWindow, (WindowBase));
+};
+
+class SaleWindow : public ShopWindow {
+    ENGINE_FIELDS(SaleWindow, (ShopWindow));
+};
+ENGINE_COMPONENT(SaleWindow);
+
 namespace {
 
 using testing::ElementsAre;
@@ -131,6 +145,90 @@ TEST_F(WindowsTest, CloseAllExceptOnlyUnregisters) {
     Wait(0.3);
     EXPECT_THAT(container.Windows(), ElementsAre(kept));
     EXPECT_EQ(dropped->CurrentState(), Opened);
+}
+
+/// One way of naming a window's class to the shower and the registry.
+struct WindowForms {
+    std::function<WindowBase*(WindowLayer)> show;
+    std::function<bool()> contains;
+    std::function<bool()> close;
+    std::function<void(WindowLayer)> setAside;
+};
+
+template <class T>
+WindowForms TemplateForms(WindowShower& shower, WindowsContainer& container) {
+    return {[&](WindowLayer layer) -> WindowBase* { return shower.Show<T>(layer); },
+            [&] { return container.Contains<T>(); }, [&] { return shower.Close<T>(); },
+            [&](WindowLayer layer) { shower.SetAside<T>(layer); }};
+}
+
+WindowForms TypeForms(Engine::TypeId type, WindowShower& shower, WindowsContainer& container) {
+    return {[&, type](WindowLayer layer) { return shower.Show(type, layer); },
+            [&, type] { return container.Contains(type); }, [&, type] { return shower.Close(type); },
+            [&, type](WindowLayer layer) { shower.SetAside(type, layer); }};
+}
+
+TEST_F(WindowsTest, TheFormsByTypeOpenFindSetAsideAndCloseTheSameWindowsAsTheTemplateForms) {
+    // Opens, opens again, sets aside behind another window and closes, noting what it sees; then the same with
+    // a live window of the derived class, which the base's class neither finds nor may open a second of.
+    const auto run = [&](const WindowForms& forms) {
+        std::vector<std::string> seen;
+        const auto note = [&](std::string_view what, WindowBase* window) {
+            seen.push_back(
+                fmt::format("{} {} {}", what, window ? window->GetObject().Name() : "none", forms.contains()));
+        };
+        const std::size_t errorsBefore = log.Errors().size();
+        WindowBase* first = forms.show(Main);
+        note("shown", first);
+        note("again", forms.show(Foreground) == first ? first : nullptr);
+        BareWindow* cover = shower.Show<BareWindow>(Main);
+        forms.setAside(Main);
+        note("aside", container.TryGetWindow(declaredSaleWindow));
+        cover->Close();
+        note("back", container.TryGetWindow(declaredSaleWindow));
+        const bool closed = forms.close();
+        seen.push_back(fmt::format("closed {} {}", closed, forms.contains()));
+
+        const Engine::Handle live = shower.Show(declaredSaleWindow, Main);
+        note("beside a sale", forms.show(Main));
+        seen.push_back(fmt::format("closed {}", forms.close()));
+        live->Close();
+        Wait(0.3);
+        const std::vector<std::string> errors = log.Errors();
+        seen.insert(seen.end(), errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
+        return seen;
+    };
+    const auto same = [&]<class T>(std::type_identity<T>) {
+        const std::vector<std::string> byTemplate = run(TemplateForms<T>(shower, container));
+        EXPECT_EQ(run(TypeForms(Engine::TypeId::Of<T>(), shower, container)), byTemplate) << Engine::ShortTypeName<T>();
+        EXPECT_THAT(container.Windows(), IsEmpty());
+        return byTemplate;
+    };
+
+    EXPECT_THAT(same(std::type_identity<ShopWindow>()),
+                ElementsAre("shown ShopWindow false", "again none false", "aside ShopWindow false",
+                            "back ShopWindow false", "closed false false", "beside a sale none false", "closed false"));
+    EXPECT_THAT(same(std::type_identity<SaleWindow>()),
+                ElementsAre("shown SaleWindow true", "again SaleWindow true", "aside none false",
+                            "back SaleWindow true", "closed true false", "beside a sale SaleWindow true",
+                            "closed true"));
+    EXPECT_THAT(
+        same(std::type_identity<MiscastWindow>()),
+        ElementsAre("shown none false", "again none false", "aside none false", "back none false", "closed false false",
+                    "beside a sale none false", "closed false", "Couldn't cast MiscastWindow as MiscastWindow",
+                    "Couldn't cast MiscastWindow as MiscastWindow", "Couldn't cast MiscastWindow as MiscastWindow"));
+}
+
+TEST_F(WindowsTest, AWindowIsOfItsOwnClassAndOfEachBaseThatItsFieldsName) {
+    const WindowBase* sale = shower.Show(Engine::TypeId::Of<ShopWindow>(), Main);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(IsA(*sale, declaredSaleWindow));
+    EXPECT_TRUE(IsA(*sale, Engine::TypeId::Of<ShopWindow>()));
+    EXPECT_TRUE(IsA(*sale, Engine::TypeId::Of<WindowBase>()));
+    EXPECT_TRUE(IsA(*sale, Engine::TypeId::Of<Engine::Component>()));
+    EXPECT_FALSE(IsA(*sale, Engine::TypeId::Of<BareWindow>()));
+    EXPECT_FALSE(IsA(*shower.Show<BareWindow>(Main), Engine::TypeId::Of<ShopWindow>()));
+    EXPECT_EQ(container.TryGetWindow(Engine::TypeId::Of<ShopWindow>()), nullptr);
 }
 
 }  // namespace

@@ -66,4 +66,9 @@ private:
     ENGINE_FIELDS(WindowBase, (Engine::Component), animatedRectTransform, Close);
 };
 
+/// Whether the window's class is `type` or derives from it; `type` need only be declared.
+inline bool IsA(const WindowBase& window, Engine::TypeId type) {
+    return Engine::IsInstanceOf(window, type);
+}
+
 }  // namespace Velto::GUI

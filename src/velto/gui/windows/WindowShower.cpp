@@ -20,12 +20,35 @@ void WindowShower::CloseAllExcept(const std::set<const WindowBase*>& exceptWindo
     }
 }
 
-WindowBase* WindowShower::ShowNew(Engine::TypeId type, bool (*isWanted)(const WindowBase&), WindowLayer windowLayer) {
+WindowBase* WindowShower::Show(Engine::TypeId type, WindowLayer windowLayer) {
+    if (WindowBase* live = windowsContainer->TryGetWindow(type)) {
+        return live;
+    }
+    return ShowNew(type, &IsA, windowLayer);
+}
+
+bool WindowShower::Close(Engine::TypeId type) {
+    WindowBase* window = windowsContainer->TryGetWindow(type);
+    if (window != nullptr) {
+        window->Close();
+    }
+    return window != nullptr;
+}
+
+void WindowShower::SetAside(Engine::TypeId type, WindowLayer windowLayer) {
+    if (WindowBase* window = windowsContainer->TryGetWindow(type)) {
+        windowsContainer->OnCurrentWindowClose([this, type, windowLayer] { Show(type, windowLayer); });
+        window->Close();
+    }
+}
+
+WindowBase* WindowShower::ShowNew(Engine::TypeId type, bool (*isWanted)(const WindowBase&, Engine::TypeId),
+                                  WindowLayer windowLayer) {
     WindowBase* window = Create(type);
     if (window == nullptr) {
         return nullptr;
     }
-    if (isWanted(*window)) {
+    if (isWanted(*window, type)) {
         windowsContainer->Add(windowLayer, *window);
     } else {
         Engine::Log::Error("Couldn't cast {0} as {1}", window->GetObject().Name(), Engine::Unqualified(type.Name()));

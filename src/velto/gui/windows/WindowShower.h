@@ -18,7 +18,9 @@ public:
         if (T* live = windowsContainer->TryGetWindow<T>()) {
             return live;
         }
-        const auto isWanted = [](const WindowBase& window) { return dynamic_cast<const T*>(&window) != nullptr; };
+        const auto isWanted = [](const WindowBase& window, Engine::TypeId) {
+            return dynamic_cast<const T*>(&window) != nullptr;
+        };
         return static_cast<T*>(ShowNew(Engine::TypeId::Of<T>(), isWanted, windowLayer));
     }
 
@@ -41,6 +43,12 @@ public:
         }
     }
 
+    // The same by a class that need only be declared, as in `Show(Engine::TypeId::Of<BriefingWindow>(), Main)`.
+    // A window is of the class when it is that class or derives from it, as with the forms above.
+    WindowBase* Show(Engine::TypeId type, WindowLayer windowLayer);
+    bool Close(Engine::TypeId type);
+    void SetAside(Engine::TypeId type, WindowLayer windowLayer);
+
     /// Only unregisters the window. To close one, call its own `Close`.
     void Close(WindowBase& window) { windowsContainer->Remove(window); }
     void CloseAll();
@@ -49,7 +57,8 @@ public:
     void OnClosed(WindowBase& windowBase) { windowBase.GetObject().Destroy(); }
 
 private:
-    WindowBase* ShowNew(Engine::TypeId type, bool (*isWanted)(const WindowBase&), WindowLayer windowLayer);
+    WindowBase* ShowNew(Engine::TypeId type, bool (*isWanted)(const WindowBase&, Engine::TypeId),
+                        WindowLayer windowLayer);
     WindowBase* Create(Engine::TypeId type);
 
     Engine::Injected<WindowBase::Factory> windowFactory;

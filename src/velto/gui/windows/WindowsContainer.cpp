@@ -45,6 +45,15 @@ WindowBase* WindowsContainer::TryGetWindow(std::type_index key) const {
     return found != windows.end() ? found->second.Get() : nullptr;
 }
 
+WindowBase* WindowsContainer::TryGetWindow(Engine::TypeId type) const {
+    for (const auto& [key, window] : windows) {
+        if (window && Engine::ClassOf(*window) == type) {
+            return window.Get();
+        }
+    }
+    return nullptr;
+}
+
 std::vector<WindowBase*> WindowsContainer::Windows() const {
     std::vector<WindowBase*> live;
     for (const auto& [type, window] : windows) {

@@ -31,6 +31,9 @@ public:
     }
 
     WindowBase* TryGetWindow(std::type_index key) const;
+    /// The same by a class that need only be declared: `TryGetWindow(Engine::TypeId::Of<TutorialWindow>())`.
+    WindowBase* TryGetWindow(Engine::TypeId type) const;
+    bool Contains(Engine::TypeId type) const { return TryGetWindow(type) != nullptr; }
     bool ContainsKey(std::type_index key) const { return TryGetWindow(key) != nullptr; }
 
     /// From the back to the front.
