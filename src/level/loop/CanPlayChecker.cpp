@@ -1,11 +1,12 @@
 #include "level/loop/CanPlayChecker.h"
 
-#include "ui/windows/briefing/BriefingWindow.h"
-#include "ui/windows/briefing/StreakVictoryInfoWindow.h"
 #include "ui/windows/levelshop/GainLivesWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class BriefingWindow;
+class StreakVictoryInfoWindow;
 
 using Velto::GUI::WindowLayer;
 
@@ -20,8 +21,8 @@ bool CanPlayChecker::Check(std::function<void()> onSuccess) {
     if (auto* livesWindow = windowShower->Show<GainLivesWindow>(WindowLayer::Foreground)) {
         livesWindow->Init(/*showBuyOption=*/true, /*useNoMoreLivesTitle=*/true, std::move(onSuccess));
     }
-    windowShower->SetAside<BriefingWindow>(WindowLayer::Foreground);
-    windowShower->SetAside<StreakVictoryInfoWindow>(WindowLayer::Foreground);
+    windowShower->SetAside(Engine::TypeId::Of<BriefingWindow>(), WindowLayer::Foreground);
+    windowShower->SetAside(Engine::TypeId::Of<StreakVictoryInfoWindow>(), WindowLayer::Foreground);
     return false;
 }
 

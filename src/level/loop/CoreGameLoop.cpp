@@ -13,11 +13,12 @@
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
-#include "ui/windows/briefing/BriefingWindow.h"
-#include "ui/windows/results/LevelFailWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class BriefingWindow;
+class LevelFailWindow;
 
 using Velto::GUI::WindowLayer;
 
@@ -53,7 +54,7 @@ void CoreGameLoop::OnDestroy() {
 }
 
 void CoreGameLoop::OnPreStartGame() {
-    windowShower->Show<BriefingWindow>(WindowLayer::Foreground);
+    windowShower->Show(Engine::TypeId::Of<BriefingWindow>(), WindowLayer::Foreground);
     chosenPreboostersStorageCreator->Create();
 }
 
@@ -64,7 +65,7 @@ void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {
         signalBus->Fire<LevelSaveResultSignal::LevelCompleteSignal>();
     } else {
         pauseHandler->Pause();
-        windowShower->Show<LevelFailWindow>(WindowLayer::Foreground);
+        windowShower->Show(Engine::TypeId::Of<LevelFailWindow>(), WindowLayer::Foreground);
         signalBus->Fire<LevelSaveResultSignal::LevelFailSignal>();
     }
 }

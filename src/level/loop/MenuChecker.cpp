@@ -1,17 +1,18 @@
 #include "level/loop/MenuChecker.h"
 
-#include "ui/windows/level/CoreGameHUD.h"
-#include "ui/windows/menu/MainMenuWindow.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 
+class CoreGameHUD;
+class MainMenuWindow;
+
 bool MenuChecker::InMenu() const {
-    return windowsContainer->Contains<MainMenuWindow>();
+    return windowsContainer->Contains(Engine::TypeId::Of<MainMenuWindow>());
 }
 
 bool MenuChecker::InLevel() const {
-    return windowsContainer->Contains<CoreGameHUD>();
+    return windowsContainer->Contains(Engine::TypeId::Of<CoreGameHUD>());
 }
 
 }  // namespace Quarn::Pellando

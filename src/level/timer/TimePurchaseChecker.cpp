@@ -6,10 +6,11 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/timer/Timer.h"
 #include "profile/local/AdsLocalData.h"
-#include "ui/windows/levelshop/TimePurchaseWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class TimePurchaseWindow;
 
 void TimePurchaseChecker::Initialize() {
     timeUp = timer->TimeUp.Subscribe(this, &TimePurchaseChecker::OnTimeUp);
@@ -22,7 +23,8 @@ void TimePurchaseChecker::OnTimeUp() {
             adsLocalData->Save();
         }
     }
-    signalBus->Fire(WindowOpenedSignal{windowShower->Show<TimePurchaseWindow>(Velto::GUI::WindowLayer::Foreground)});
+    signalBus->Fire(WindowOpenedSignal{
+        windowShower->Show(Engine::TypeId::Of<TimePurchaseWindow>(), Velto::GUI::WindowLayer::Foreground)});
     pauseHandler->Pause();
 }
 

@@ -3,23 +3,25 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
 #include "level/timer/Timer.h"
-#include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowBase.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
+
+class TutorialWindow;
 
 UiTutorialTimerToggler::UiTutorialTimerToggler() {
     subscriptions += windowsContainer->OnWindowAdd.Subscribe([this] { PauseUnderTutorial(); });
     subscriptions += signalBus->Subscribe<ResumeGameSignal>([this] { PauseUnderTutorial(); });
     subscriptions += windowsContainer->OnWindowRemove.Subscribe([this](Velto::GUI::WindowBase& window) {
-        if (dynamic_cast<TutorialWindow*>(&window)) {
+        if (Velto::GUI::IsA(window, Engine::TypeId::Of<TutorialWindow>())) {
             timer->Continue();
         }
     });
 }
 
 void UiTutorialTimerToggler::PauseUnderTutorial() {
-    if (windowsContainer->Contains<TutorialWindow>()) {
+    if (windowsContainer->Contains(Engine::TypeId::Of<TutorialWindow>())) {
         timer->Pause();
     }
 }

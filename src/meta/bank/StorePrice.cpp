@@ -1,6 +1,5 @@
 #include "meta/bank/StorePrice.h"
 
-#include "ui/windows/notices/PurchaseNotices.h"
 #include "velto/gui/animation/EndlessSpin.h"
 #include "velto/gui/windows/WindowShower.h"
 #include "velto/purchasing/IIapModel.h"
@@ -9,6 +8,8 @@
 #include <fmt/format.h>
 
 namespace Quarn::Pellando {
+
+class PurchaseInProgressWindow;
 
 ENGINE_COMPONENT(StorePrice);
 
@@ -26,7 +27,7 @@ bool StorePrice::InitializeProduct(BundleType bundleType) {
 
 void StorePrice::Buy() const {
     if (iapSystem->IsBuying(bundle)) {
-        windowShower->Show<PurchaseInProgressWindow>(Velto::GUI::WindowLayer::Foreground);
+        windowShower->Show(Engine::TypeId::Of<PurchaseInProgressWindow>(), Velto::GUI::WindowLayer::Foreground);
     } else {
         iapSystem->Buy(bundle);
     }

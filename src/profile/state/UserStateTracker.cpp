@@ -1,13 +1,15 @@
 #include "profile/state/UserStateTracker.h"
 
-#include "ui/windows/level/CoreGameHUD.h"
+#include "velto/gui/windows/WindowBase.h"
 #include "velto/gui/windows/WindowFocuser.h"
 
 namespace Quarn::Pellando {
 
+class CoreGameHUD;
+
 void UserStateTracker::Initialize() {
     focus = windowFocuser->OnWindowFocus.Subscribe([this](const Velto::GUI::WindowBase& window) {
-        state.SetValue(dynamic_cast<const CoreGameHUD*>(&window) ? UserState::Core : UserState::Meta);
+        state.SetValue(Velto::GUI::IsA(window, Engine::TypeId::Of<CoreGameHUD>()) ? UserState::Core : UserState::Meta);
     });
 }
 

@@ -4,10 +4,12 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/drag/UnitSelectorSystem.h"
-#include "ui/windows/tutorial/TutorialWindow.h"
+#include "velto/gui/windows/WindowBase.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
+
+class TutorialWindow;
 
 ENGINE_COMPONENT(UnitSelectorSystemToggler);
 
@@ -32,7 +34,7 @@ void UnitSelectorSystemToggler::OnEnable() {
 
 void UnitSelectorSystemToggler::WatchTutorialWindow() {
     const auto switchFor = [this](Velto::GUI::WindowBase& window, bool value) {
-        if (dynamic_cast<TutorialWindow*>(&window)) {
+        if (Velto::GUI::IsA(window, Engine::TypeId::Of<TutorialWindow>())) {
             SetGameplayInput(value);
         }
     };

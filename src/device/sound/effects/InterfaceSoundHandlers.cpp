@@ -2,17 +2,19 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/input/EventSystem.h"
-#include "ui/windows/menu/MainMenuWindow.h"
 #include "velto/audio/AudioInterfaces.h"
+#include "velto/gui/windows/WindowBase.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
+
+class MainMenuWindow;
 
 void WindowsSoundEventsHandler::Initialize() {
     using Velto::GUI::WindowBase;
     const auto play = [this](const WindowBase& window, SoundEventType forAny, SoundEventType forMainMenu) {
         player->Play(forAny);
-        if (dynamic_cast<const MainMenuWindow*>(&window)) {
+        if (Velto::GUI::IsA(window, Engine::TypeId::Of<MainMenuWindow>())) {
             player->Play(forMainMenu);
         }
     };

@@ -1,12 +1,13 @@
 #include "level/presentation/flying/MovingObjectSpawner.h"
 
-#include "ui/windows/flying/MovingObjectsWindow.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
 
+class MovingObjectsWindow;
+
 MovingObject* MovingObjectSpawner::Spawn(Engine::Vec2 position) {
-    const auto* window = windowsContainer->TryGetWindow<MovingObjectsWindow>();
+    const auto* window = windowsContainer->TryGetWindow(Engine::TypeId::Of<MovingObjectsWindow>());
     if (window == nullptr) {
         return nullptr;
     }

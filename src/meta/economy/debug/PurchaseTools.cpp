@@ -3,12 +3,13 @@
 #include "engine/core/Log.h"
 #include "foundation/connection/ServiceConnectionInfo.h"
 #include "meta/economy/InAppBundleConfig.h"
-#include "ui/windows/notices/Notices.h"
 #include "velto/gui/windows/WindowShower.h"
 #include "velto/purchasing/IapModel.h"
 #include "velto/purchasing/IapSystem.h"
 
 namespace Quarn::Pellando {
+
+class NoInternetConnectionWindow;
 
 using namespace Velto::Purchasing;
 
@@ -53,7 +54,7 @@ class InAppTestButton : public Engine::Component {
             Engine::Log::Info("InAppTestButton : Buy");
             iapSystem->Buy(bundle);
         } else {
-            windowShower->Show<NoInternetConnectionWindow>(Velto::GUI::WindowLayer::Foreground);
+            windowShower->Show(Engine::TypeId::Of<NoInternetConnectionWindow>(), Velto::GUI::WindowLayer::Foreground);
         }
     }
 

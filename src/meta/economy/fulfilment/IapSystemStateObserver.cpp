@@ -4,10 +4,13 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/input/UiInputToggler.h"
 #include "foundation/signals/EconomySignals.h"
-#include "ui/windows/notices/PurchaseNotices.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class PurchaseInProgressWindow;
+class PurchaseSuccessWindow;
+class PurchaseErrorWindow;
 
 using Velto::GUI::WindowLayer;
 using Velto::Purchasing::IapSystemState;
@@ -23,18 +26,18 @@ void IapSystemStateObserver::OnStateChanged(const Velto::Purchasing::PurchaseDat
     switch (state) {
         case IapSystemState::PurchaseStarted:
             ++startedPurchases;
-            windowShower->Show<PurchaseInProgressWindow>(WindowLayer::Foreground);
+            windowShower->Show(Engine::TypeId::Of<PurchaseInProgressWindow>(), WindowLayer::Foreground);
             break;
         case IapSystemState::ConsumeSucceeded:
             CloseProgressNotice();
-            ShowOutcome<PurchaseSuccessWindow>();
+            ShowOutcome(Engine::TypeId::Of<PurchaseSuccessWindow>());
             break;
         case IapSystemState::PurchaseFailed:
         case IapSystemState::VerifyFailed:
         case IapSystemState::ApplyFailed:
         case IapSystemState::ConsumeFailed:
             CloseProgressNotice();
-            ShowOutcome<PurchaseErrorWindow>();
+            ShowOutcome(Engine::TypeId::Of<PurchaseErrorWindow>());
             break;
         case IapSystemState::PurchaseSucceeded:
         case IapSystemState::VerifyStarted:
@@ -49,18 +52,17 @@ void IapSystemStateObserver::CloseProgressNotice() {
         --startedPurchases;
         signalBus->Fire<OfferDataChangeSignal>();
     }
-    windowShower->Close<PurchaseInProgressWindow>();
+    windowShower->Close(Engine::TypeId::Of<PurchaseInProgressWindow>());
 }
 
-template <class Notice>
-void IapSystemStateObserver::ShowOutcome() {
+void IapSystemStateObserver::ShowOutcome(Engine::TypeId notice) {
     // A purchase can end while the interface takes no taps, as during the streak's bonus. A notice opened then could
     // not be closed, and as it holds a running level, the bonus that would give the taps back would never end.
     if (heldOutcomes.empty() && uiInputToggler->IsEnabled()) {
-        windowShower->Show<Notice>(WindowLayer::Foreground);
+        windowShower->Show(notice, WindowLayer::Foreground);
         return;
     }
-    heldOutcomes.emplace_back([this] { windowShower->Show<Notice>(WindowLayer::Foreground); });
+    heldOutcomes.emplace_back([this, notice] { windowShower->Show(notice, WindowLayer::Foreground); });
     if (!holding.IsRunning()) {
         holding = Engine::Run(ShowOutcomesOnceTheInterfaceListens());
     }

@@ -24,8 +24,7 @@ public:
 private:
     void OnStateChanged(const Velto::Purchasing::PurchaseData& purchaseData, Velto::Purchasing::IapSystemState state);
     void CloseProgressNotice();
-    template <class Notice>
-    void ShowOutcome();
+    void ShowOutcome(Engine::TypeId notice);
     Engine::Routine ShowOutcomesOnceTheInterfaceListens();
 
     Engine::Injected<Velto::Purchasing::IIapSystem> iapSystem;
