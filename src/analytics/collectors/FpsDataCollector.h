@@ -2,6 +2,7 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IFpsCollection.h"
 
 namespace Quarn::Pellando {
 
@@ -14,9 +15,9 @@ struct FpsData {
 };
 
 /// Samples the frame rate between a start and a stop. All its users share the one sample.
-class FpsDataCollector {
+class FpsDataCollector final : public IFpsCollection {
 public:
-    void StartCollect();
+    void StartCollect() override;
 
     /// Without a new start in between, a second stop answers the same.
     FpsData StopAndGetCollectedData();

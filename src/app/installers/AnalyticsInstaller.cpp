@@ -14,6 +14,7 @@ public:
         container.Bind<AttributionEventsHandler>();
         container.Bind<LumetsEventsHandler>();
         container.Bind<FpsDataCollector>();
+        container.BindAlias<IFpsCollection, FpsDataCollector>();
         container.Bind<PreboosterUsage>();
         container.Bind<TosEventsStorage>();
     }

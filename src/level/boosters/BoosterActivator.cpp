@@ -2,13 +2,15 @@
 
 #include "foundation/signals/BoosterSignals.h"
 #include "level/boosters/GameHelpersShopConfig.h"
+#include "level/boosters/IBoosterShopWindow.h"
 #include "level/loop/LevelAttempt.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/GameHelpersProgressData.h"
-#include "ui/windows/levelshop/BuyGameHelpersWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class BuyGameHelpersWindow;
 
 void BoosterActivator::Initialize() {
     requests = signalBus->Subscribe(this, &BoosterActivator::OnTryActivateBooster);
@@ -23,8 +25,9 @@ void BoosterActivator::OnTryActivateBooster(const TryActivateBoosterSignal& requ
         userProfileDataSaver->CommitChanges(*gameHelpersProgressData);
         signalBus->Fire(BoosterActivatedSignal{booster});
     } else if (const ShopItemConfig* pack = gameHelpersShopConfig->TryGet(booster)) {
-        if (auto* shop = windowShower->Show<BuyGameHelpersWindow>(Velto::GUI::WindowLayer::Foreground)) {
-            shop->Init(booster, *pack, /*withPause=*/true);
+        if (auto* shop = windowShower->ShowAs<IBoosterShopWindow>(Engine::TypeId::Of<BuyGameHelpersWindow>(),
+                                                                  Velto::GUI::WindowLayer::Foreground)) {
+            shop->Init(booster, *pack, /*withPause=*/true, {});
         }
     }
 }

@@ -1,11 +1,12 @@
 #include "level/loop/CanPlayChecker.h"
 
-#include "ui/windows/levelshop/GainLivesWindow.h"
+#include "level/loop/ILivesOfferWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 
 class BriefingWindow;
+class GainLivesWindow;
 class StreakVictoryInfoWindow;
 
 using Velto::GUI::WindowLayer;
@@ -18,7 +19,8 @@ bool CanPlayChecker::Check(std::function<void()> onSuccess) {
         return true;
     }
 
-    if (auto* livesWindow = windowShower->Show<GainLivesWindow>(WindowLayer::Foreground)) {
+    if (auto* livesWindow =
+            windowShower->ShowAs<ILivesOfferWindow>(Engine::TypeId::Of<GainLivesWindow>(), WindowLayer::Foreground)) {
         livesWindow->Init(/*showBuyOption=*/true, /*useNoMoreLivesTitle=*/true, std::move(onSuccess));
     }
     windowShower->SetAside(Engine::TypeId::Of<BriefingWindow>(), WindowLayer::Foreground);

@@ -38,7 +38,16 @@ class ShopWindow : public WindowBase {
     ENGINE_FIELDS(ShopWindow, (WindowBase));
 };
 
-class SaleWindow : public ShopWindow {
+/// A view that a window implements beside its window base, as a layer below the windows asks for one.
+class ISaleView {
+public:
+    virtual ~ISaleView() = default;
+    virtual int Discount() const = 0;
+};
+
+class SaleWindow : public ShopWindow, public ISaleView {
+    int Discount() const override { return 30; }
+
     ENGINE_FIELDS(SaleWindow, (ShopWindow));
 };
 ENGINE_COMPONENT(SaleWindow);
@@ -229,6 +238,16 @@ TEST_F(WindowsTest, AWindowIsOfItsOwnClassAndOfEachBaseThatItsFieldsName) {
     EXPECT_FALSE(IsA(*sale, Engine::TypeId::Of<BareWindow>()));
     EXPECT_FALSE(IsA(*shower.Show<BareWindow>(Main), Engine::TypeId::Of<ShopWindow>()));
     EXPECT_EQ(container.TryGetWindow(Engine::TypeId::Of<ShopWindow>()), nullptr);
+}
+
+TEST_F(WindowsTest, AWindowShownAsAViewIsTheLiveWindowWhenItImplementsTheViewAndNullOtherwise) {
+    ISaleView* sale = shower.ShowAs<ISaleView>(declaredSaleWindow, Main);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->Discount(), 30);
+    EXPECT_EQ(sale, dynamic_cast<ISaleView*>(container.TryGetWindow(declaredSaleWindow)));
+
+    EXPECT_EQ(shower.ShowAs<ISaleView>(Engine::TypeId::Of<BareWindow>(), Main), nullptr);
+    EXPECT_NE(container.TryGetWindow(Engine::TypeId::Of<BareWindow>()), nullptr);
 }
 
 }  // namespace

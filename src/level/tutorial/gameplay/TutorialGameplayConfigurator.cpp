@@ -1,8 +1,8 @@
 #include "level/tutorial/gameplay/TutorialGameplayConfigurator.h"
 
-#include "analytics/collectors/FpsDataCollector.h"
 #include "engine/ecs/World.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/runtime/IFpsCollection.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/TutorialSignals.h"

@@ -9,7 +9,7 @@ class World;
 
 namespace Quarn::Pellando {
 
-class FpsDataCollector;
+class IFpsCollection;
 class GameplayObjectsCreator;
 class GameplayObjectsDisposer;
 class HandMover;
@@ -30,7 +30,7 @@ private:
     Engine::Injected<Engine::World> world;
     Engine::Injected<GameplayObjectsCreator> gameplayObjectsCreator;
     Engine::Injected<GameplayObjectsDisposer> gameplayObjectsDisposer;
-    Engine::Injected<FpsDataCollector> fpsDataCollector;
+    Engine::Injected<IFpsCollection> fpsDataCollector;
     Engine::Handle<HandMover> handMover;
     int firstEntityIndex = 0;  // in spawn order; the hand goes from the first to the second
     int secondEntityIndex = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/boosters/GameHelpersShopConfig.h"
+#include "level/boosters/IBoosterShopWindow.h"
 #include "ui/windows/levelshop/CoinPurchaseWindow.h"
 
 namespace Engine {
@@ -16,10 +17,11 @@ class MenuChecker;
 struct IconsByCurrencyTypeConfig;
 
 /// Sells a pack of the booster or pre-booster that the player has run out of.
-class BuyGameHelpersWindow : public CoinPurchaseWindow {
+class BuyGameHelpersWindow : public CoinPurchaseWindow, public IBoosterShopWindow {
 public:
     /// `onBought` runs after a purchase, once this window has begun to close.
-    void Init(GameHelper type, const ShopItemConfig& config, bool withPause, std::function<void()> onBought = {});
+    void Init(GameHelper type, const ShopItemConfig& config, bool withPause,
+              std::function<void()> onBought = {}) override;
     void BuyShopItem();
     void CloseWrapper();
 

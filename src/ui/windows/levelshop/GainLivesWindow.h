@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/loop/ILivesOfferWindow.h"
 #include "ui/windows/levelshop/CoinPurchaseWindow.h"
 
 #include <optional>
@@ -17,9 +18,9 @@ struct IconsByCurrencyTypeConfig;
 struct LivesConfig;
 
 /// Offers a full set of lives for coins, or one for an ad. Leaving it empty-handed in a level gives the level up.
-class GainLivesWindow : public CoinPurchaseWindow {
+class GainLivesWindow : public CoinPurchaseWindow, public ILivesOfferWindow {
 public:
-    void Init(bool showBuyOption, bool useNoMoreLivesTitle, std::function<void()> onBoughtLives = {});
+    void Init(bool showBuyOption, bool useNoMoreLivesTitle, std::function<void()> onBoughtLives = {}) override;
     void BuyHealth();
     void GetRewardedHealth();
     void Close() override;

@@ -49,6 +49,12 @@ public:
     bool Close(Engine::TypeId type);
     void SetAside(Engine::TypeId type, WindowLayer windowLayer);
 
+    /// Shows by class as above and answers the window as the view it implements, or null if it is not one.
+    template <class View>
+    View* ShowAs(Engine::TypeId type, WindowLayer windowLayer) {
+        return dynamic_cast<View*>(Show(type, windowLayer));
+    }
+
     /// Only unregisters the window. To close one, call its own `Close`.
     void Close(WindowBase& window) { windowsContainer->Remove(window); }
     void CloseAll();
