@@ -4,14 +4,17 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboBridge.h"
 #include "level/loop/LevelAttempt.h"
+#include "level/results/ILevelAnnouncer.h"
+#include "level/results/ILevelCompleteView.h"
 #include "level/timer/Timer.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
-#include "ui/windows/results/LevelCompleteAnnouncerWindow.h"
-#include "ui/windows/results/LevelCompleteWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class LevelCompleteAnnouncerWindow;
+class LevelCompleteWindow;
 
 using Velto::GUI::WindowLayer;
 
@@ -37,24 +40,28 @@ void LevelProgressCoordinatorBase::SaveLevelResult() {
 
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {
     co_await Engine::Seconds(levelSettingsConfig->betweenFinalMergeAndAnnouncerDelay);
-    if (const Engine::Handle<LevelCompleteAnnouncerWindow> announcer =
-            windowShower->Show<LevelCompleteAnnouncerWindow>(WindowLayer::Foreground)) {
-        co_await announcer->ShowTextAnimationAfterDelay(levelSettingsConfig->textDelay,
-                                                        levelSettingsConfig->textShowTime);
+    if (const Engine::Handle<Velto::GUI::WindowBase> announcer =
+            windowShower->Show(Engine::TypeId::Of<LevelCompleteAnnouncerWindow>(), WindowLayer::Foreground)) {
+        co_await dynamic_cast<ILevelAnnouncer&>(*announcer)
+            .ShowTextAnimationAfterDelay(levelSettingsConfig->textDelay, levelSettingsConfig->textShowTime);
         announcer->Close();
     }
     co_await EndLevelResult();
 }
 
 Engine::Routine LevelProgressCoordinatorBase::EndLevelResult() {
-    levelCompleteWindow = windowShower->Show<LevelCompleteWindow>(WindowLayer::Foreground);
+    levelCompleteWindow = windowShower->Show(Engine::TypeId::Of<LevelCompleteWindow>(), WindowLayer::Foreground);
     signalBus->Fire(WindowOpenedSignal{*levelCompleteWindow});
     co_return;
 }
 
+ILevelCompleteView& LevelProgressCoordinatorBase::LevelCompleteView() const {
+    return dynamic_cast<ILevelCompleteView&>(*levelCompleteWindow);
+}
+
 Engine::Routine LevelProgressCoordinator::EndLevelResult() {
     co_await LevelProgressCoordinatorBase::EndLevelResult();
-    levelCompleteWindow->Init(/*isTutorial=*/false, Guard([this] { signalBus->Fire<GoToMetaSignal>(); }));
+    LevelCompleteView().Init(/*isTutorial=*/false, Guard([this] { signalBus->Fire<GoToMetaSignal>(); }));
 }
 
 }  // namespace Quarn::Pellando

@@ -7,14 +7,15 @@ class SignalBus;
 }
 
 namespace Velto::GUI {
+class WindowBase;
 class WindowShower;
-}
+}  // namespace Velto::GUI
 
 namespace Quarn::Pellando {
 
 class ComboBridge;
+class ILevelCompleteView;
 class LevelAttempt;
-class LevelCompleteWindow;
 class Timer;
 class UserProfileDataSaver;
 struct LevelSettingsConfig;
@@ -25,9 +26,11 @@ class LevelProgressCoordinatorBase : public Engine::Component {
 protected:
     /// Opens the level-complete window. An override awaits this, then tells the window how to go on.
     virtual Engine::Routine EndLevelResult();
+    /// The window that `EndLevelResult` opened. Throws when it is gone.
+    ILevelCompleteView& LevelCompleteView() const;
 
     Engine::Injected<Engine::SignalBus> signalBus;
-    Engine::Handle<LevelCompleteWindow> levelCompleteWindow;
+    Engine::Handle<Velto::GUI::WindowBase> levelCompleteWindow;
 
 private:
     void OnEnable() override;

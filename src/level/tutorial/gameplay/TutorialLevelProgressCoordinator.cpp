@@ -1,7 +1,7 @@
 #include "foundation/scenes/SceneManagementConfig.h"
+#include "level/results/ILevelCompleteView.h"
 #include "level/results/LevelProgressCoordinator.h"
 #include "level/tutorial/gameplay/TutorialGameplayConfigurator.h"
-#include "ui/windows/results/LevelCompleteWindow.h"
 #include "velto/common/scenes/SceneSwitcher.h"
 
 namespace Quarn::Pellando {
@@ -11,7 +11,7 @@ class TutorialLevelProgressCoordinator : public LevelProgressCoordinatorBase {
     Engine::Routine EndLevelResult() override {
         tutorialGameplayConfigurator->SetTutorialCompleted();
         co_await LevelProgressCoordinatorBase::EndLevelResult();
-        levelCompleteWindow->Init(/*isTutorial=*/true, Guard([this] { LoadCoreGame(); }));
+        LevelCompleteView().Init(/*isTutorial=*/true, Guard([this] { LoadCoreGame(); }));
     }
 
     void LoadCoreGame() { sceneSwitcher->LoadScene(sceneManagementConfig->GetSceneName(SceneType::CoreGame)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/results/ILevelAnnouncer.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -11,12 +12,11 @@ namespace Quarn::Pellando {
 class LevelCompleteTextSkeletalAnimator;
 
 /// The caption that greets a win. Whoever opens it runs the sequence and then closes it.
-class LevelCompleteAnnouncerWindow : public Velto::GUI::WindowBase {
+class LevelCompleteAnnouncerWindow : public Velto::GUI::WindowBase, public ILevelAnnouncer {
 public:
     void Show() override;
 
-    /// In real seconds.
-    Engine::Routine ShowTextAnimationAfterDelay(float delay, float showTime);
+    Engine::Routine ShowTextAnimationAfterDelay(float delay, float showTime) override;
 
 private:
     Engine::Injected<Engine::SignalBus> signalBus;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/results/ILevelCompleteView.h"
 #include "ui/windows/flying/FlyAnimators.h"
 #include "velto/gui/windows/WindowBase.h"
 
@@ -25,13 +26,13 @@ struct LevelSettingsConfig;
 
 /// Stages the rewards of a won level, which are paid already: the final unit bursts into a star, then coins fly in
 /// from the combo record and the timer.
-class LevelCompleteWindow : public Velto::GUI::WindowBase {
+class LevelCompleteWindow : public Velto::GUI::WindowBase, public ILevelCompleteView {
 public:
     void Show() override;
     void Close() override;
 
     /// Starts the show. The tutorial level has no HUD, and so no coins fly in it.
-    void Init(bool isTutorial, std::function<void()> onContinue);
+    void Init(bool isTutorial, std::function<void()> onContinue) override;
 
     void SkipRewardAnimations();
     void Continue();
