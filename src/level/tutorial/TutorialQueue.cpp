@@ -7,12 +7,14 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "level/tutorial/DescriptionProvider.h"
-#include "ui/windows/tutorial/TutorialWindow.h"
+#include "level/tutorial/ITutorialWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 
 using namespace Velto::GUI;
+
+class TutorialWindow;
 
 ENGINE_COMPONENT(TutorialQueue);
 
@@ -73,25 +75,25 @@ Engine::Routine TutorialQueue::ActivateStep(Engine::Handle<TutorialButton> butto
     if (isGone()) {
         co_return;
     }
-    auto* window = windowShower->Show<TutorialWindow>(WindowLayer::Foreground);
+    WindowBase* window = windowShower->Show(Engine::TypeId::Of<TutorialWindow>(), WindowLayer::Foreground);
     if (window && !SetUpStep(*window, *button)) {
         window->Close();
     }
 }
 
-bool TutorialQueue::SetUpStep(TutorialWindow& window, TutorialButton& button) {
+bool TutorialQueue::SetUpStep(WindowBase& window, TutorialButton& button) {
     const std::string description = RequireComponent<DescriptionProvider>().GetDescription(button);
     if (description.empty()) {
         return false;
     }
-    window.Setup(button.GetButton(), description,
-                 Guard([this](TutorialWindow& pressedIn) { OnTargetButtonClicked(pressedIn); }));
+    dynamic_cast<ITutorialWindow&>(window).Setup(
+        button.GetButton(), description, Guard([this](WindowBase& pressedIn) { OnTargetButtonClicked(pressedIn); }));
     // A step whose spotlight goes before the button is pressed comes again with its window.
     abandonment = window.OnClose.Subscribe([this, shown = currentStepIndex++] { currentStepIndex = shown; });
     return true;
 }
 
-void TutorialQueue::OnTargetButtonClicked(TutorialWindow& window) {
+void TutorialQueue::OnTargetButtonClicked(WindowBase& window) {
     abandonment.Reset();
     signalBus->Fire(CompleteTutorialStepSignal{tutorialType, steps[currentStepIndex - 1].id});
     if (currentStepIndex == steps.size()) {
@@ -99,7 +101,7 @@ void TutorialQueue::OnTargetButtonClicked(TutorialWindow& window) {
     } else if (IsNextStepInOpenWindow()) {
         TutorialButton* next = TryGetTargetButton(steps[currentStepIndex].id);
         if (next && SetUpStep(window, *next)) {
-            window.UpdateData();
+            dynamic_cast<ITutorialWindow&>(window).UpdateData();
             return;
         }
     }
@@ -120,7 +122,8 @@ bool TutorialQueue::IsReady(const Engine::Button& button) const {
         return false;
     }
     // Only a button that the player could press now: a pop-up, a reward in flight or another tutorial comes first.
-    return !windowsContainer->Contains<TutorialWindow>() && eventSystem->IsEnabled() && button.IsInteractable() &&
+    return !windowsContainer->Contains(Engine::TypeId::Of<TutorialWindow>()) && eventSystem->IsEnabled() &&
+           button.IsInteractable() &&
            eventSystem->HandlerAt(button.GetRectTransform().ScreenBounds().Center()) == &button;
 }
 

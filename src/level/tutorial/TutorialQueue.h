@@ -13,7 +13,6 @@ class SignalBus;
 namespace Quarn::Pellando {
 
 class TutorialButton;
-class TutorialWindow;
 
 /// One button to press, and the window that it is in.
 struct UiTutorialStep {
@@ -38,8 +37,8 @@ private:
     void ShowNextStep();
     TutorialButton* TryGetTargetButton(Id id) const;
     Engine::Routine ActivateStep(Engine::Handle<TutorialButton> button);
-    bool SetUpStep(TutorialWindow& window, TutorialButton& button);
-    void OnTargetButtonClicked(TutorialWindow& window);
+    bool SetUpStep(Velto::GUI::WindowBase& window, TutorialButton& button);
+    void OnTargetButtonClicked(Velto::GUI::WindowBase& window);
 
     bool IsNextStepIn(const Velto::GUI::WindowBase& window) const;
     bool IsNextStepInOpenWindow() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/tutorial/ITutorialWindow.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -11,13 +12,10 @@ namespace Quarn::Pellando {
 class ButtonPointer;
 
 /// Covers the screen, and borrows one button from the window below so that nothing else can be pressed.
-class TutorialWindow : public Velto::GUI::WindowBase {
+class TutorialWindow : public Velto::GUI::WindowBase, public ITutorialWindow {
 public:
-    using Callback = std::function<void(TutorialWindow&)>;
-
-    /// The step shows once the window has opened, or at `UpdateData`. The callback runs when the button is pressed.
-    void Setup(Engine::Button& button, std::string text, Callback onPressed);
-    void UpdateData();
+    void Setup(Engine::Button& button, std::string text, Callback onPressed) override;
+    void UpdateData() override;
 
     void Show() override;
     void Close() override;
