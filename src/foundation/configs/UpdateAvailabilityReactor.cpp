@@ -2,17 +2,20 @@
 
 #include "engine/host/Application.h"
 #include "foundation/configs/ConfigsRepository.h"
+#include "foundation/configs/IUpdateWindow.h"
 #include "foundation/configs/MinimumClientVersion.h"
-#include "ui/windows/notices/UpdateWindow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
+
+class UpdateWindow;
 
 void UpdateAvailabilityReactor::Check() {
     if (!configsRepository->Pull<MinimumClientVersion>()->Excludes(application->Version())) {
         return;
     }
-    if (auto* window = windowShower->Show<UpdateWindow>(Velto::GUI::WindowLayer::Foreground)) {
+    if (auto* window = windowShower->ShowAs<IUpdateWindow>(Engine::TypeId::Of<UpdateWindow>(),
+                                                           Velto::GUI::WindowLayer::Foreground)) {
         window->Init(/*allowUpdateLater=*/false);
     }
 }

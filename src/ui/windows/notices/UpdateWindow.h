@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/configs/IUpdateWindow.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {
@@ -9,9 +10,9 @@ class Application;
 namespace Quarn::Pellando {
 
 /// Sends the player to the store for a newer version.
-class UpdateWindow : public Velto::GUI::WindowBase {
+class UpdateWindow : public Velto::GUI::WindowBase, public IUpdateWindow {
 public:
-    void Init(bool allowUpdateLater) { laterButton->SetActive(allowUpdateLater); }
+    void Init(bool allowUpdateLater) override { laterButton->SetActive(allowUpdateLater); }
     void Download();
 
 private:
