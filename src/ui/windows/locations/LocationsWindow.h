@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/loop/ILocationsView.h"
 #include "meta/locations/Location.h"
 #include "ui/windows/locations/LocationStateMachine.h"
 #include "velto/gui/windows/WindowBase.h"
@@ -18,9 +19,9 @@ class UserProfileDataSaver;
 struct BuildLocationItemSignal;
 
 /// The scene behind the menu: holds the player's location, stores what is built in it, and moves on to the next.
-class LocationsWindow : public Velto::GUI::WindowBase {
+class LocationsWindow : public Velto::GUI::WindowBase, public ILocationsView {
 public:
-    void LoadCurrentLocation();
+    void LoadCurrentLocation() override;
 
     /// Lays a location over every window until the player closes it. Nothing can be built there.
     void LookAt(LocationType type);
