@@ -2,18 +2,48 @@
 
 #include "engine/core/Log.h"
 #include "foundation/signals/EconomySignals.h"
+#include "meta/bank/BankPackData.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/economy/PriceParser.h"
 #include "meta/offers/FirstLevelResultStorage.h"
+#include "meta/offers/IOfferWindow.h"
 #include "meta/offers/OfferButton.h"
+#include "meta/offers/OfferSkins.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
 #include "profile/progress/PurchaseProgressData.h"
-#include "ui/windows/shop/OfferWindows.h"
+#include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
 
 using std::chrono::seconds;
+
+class BigOfferWindow;
+class BoostersOfferWindow;
+class ConversionOfferWindow;
+class NoAds1OfferWindow;
+class NoAds2OfferWindow;
+class SmallOfferWindow;
+
+namespace {
+
+/// The live window of that type, or a new one; null if it cannot be opened.
+IOfferWindow* ShowOfferWindow(OfferWindowType type, Velto::GUI::WindowShower& windowShower) {
+    const auto show = [&windowShower](Engine::TypeId window) {
+        return windowShower.ShowAs<IOfferWindow>(window, Velto::GUI::WindowLayer::Foreground);
+    };
+    switch (type) {
+        case OfferWindowType::Small: return show(Engine::TypeId::Of<SmallOfferWindow>());
+        case OfferWindowType::Conversion: return show(Engine::TypeId::Of<ConversionOfferWindow>());
+        case OfferWindowType::NoAds1: return show(Engine::TypeId::Of<NoAds1OfferWindow>());
+        case OfferWindowType::Big: return show(Engine::TypeId::Of<BigOfferWindow>());
+        case OfferWindowType::Boosters: return show(Engine::TypeId::Of<BoostersOfferWindow>());
+        case OfferWindowType::NoAds2: return show(Engine::TypeId::Of<NoAds2OfferWindow>());
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void OfferShower::TriggerOffers() {
     const std::optional<bool> hasWon = levelResultStorage->IsSuccess();

@@ -2,26 +2,12 @@
 
 #include "meta/bank/StorePrice.h"
 #include "meta/bank/Subpacks.h"
+#include "meta/offers/IOfferWindow.h"
 #include "meta/offers/OfferSkins.h"
 #include "meta/offers/OfferTimer.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Quarn::Pellando {
-
-struct OfferData;
-
-/// A window that can show an offer.
-class IOfferWindow {
-public:
-    virtual ~IOfferWindow() = default;
-
-    virtual void Setup(const BankPackData& bankPackData, const OfferData& offerData) = 0;
-    /// Adds the end of the ads to the goods, in a window that has room for it.
-    virtual void AddNoAds() = 0;
-};
-
-/// The live window of that type, or a new one; null if it cannot be opened.
-IOfferWindow* ShowOfferWindow(OfferWindowType type, Velto::GUI::WindowShower& windowShower);
 
 /// An offer's goods, sticker, price and countdown. The template decides which rows of goods there are.
 class OfferWindow : public Velto::GUI::WindowBase, public IOfferWindow {
