@@ -23,6 +23,7 @@
 #include "simulation/board/BoardMover.h"
 #include "simulation/spawn/SpawnRankDistibutor.h"
 #include "simulation/units/EntitiesDestroyer.h"
+#include "ui/windows/flying/MenuRewardsShow.h"
 
 namespace Quarn::Pellando {
 
@@ -56,6 +57,8 @@ private:
         container.Bind<GameplayObjectsDisposer>();
         container.Bind<GameplayObjectsCreator>();
         container.Bind<LevelFailApplierStorage>();
+        container.Bind<MenuRewardsShow>();
+        container.BindAlias<IMenuRewardsShow, MenuRewardsShow>();
 
         container.Bind<LevelFailApplier::Factory>();
         container.Bind<Shaker::Factory>();

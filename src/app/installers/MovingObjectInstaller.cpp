@@ -1,10 +1,10 @@
 #include "engine/scene/Installer.h"
 #include "level/presentation/flying/MovingObjectSpawner.h"
-#include "level/rewards/GameRewardsAtMenuAnimator.h"
 #include "level/rewards/ValuesToAnimateChanger.h"
 #include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "meta/rewards/RewardObjectsStorage.h"
 #include "ui/windows/flying/FlyAnimators.h"
+#include "ui/windows/flying/GameRewardsAtMenuAnimator.h"
 
 namespace Quarn::Pellando {
 

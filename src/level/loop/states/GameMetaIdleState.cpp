@@ -4,7 +4,7 @@
 #include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/loop/ILocationsView.h"
-#include "meta/offers/OfferShower.h"
+#include "level/loop/IMenuRewardsShow.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
@@ -22,15 +22,13 @@ void GameMetaIdleState::Enter() {
     windowShower->Show(Engine::TypeId::Of<MainMenuWindow>(), WindowLayer::Main);
     signalBus->Fire(OnWindowShowSignal{"main_menu", "trigger"});
     windowShower->Show(Engine::TypeId::Of<MovingObjectsWindow>(), WindowLayer::Effects);
-    rewardsAnimator = rewardsAnimatorFactory->Create();
-    rewardsShown = rewardsAnimator->AnimationDone.Subscribe([this] { offerShower->TriggerOffers(); });
-    rewardsAnimator->SetupAnimation();
+    menuRewardsShow->Begin();
     updateAvailabilityReactor->Check();
     pauseHandler->Resume();
 }
 
 void GameMetaIdleState::Exit() {
-    rewardsAnimator.reset();
+    menuRewardsShow->End();
 }
 
 }  // namespace Quarn::Pellando

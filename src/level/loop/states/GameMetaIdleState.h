@@ -1,7 +1,6 @@
 #pragma once
 
 #include "level/loop/states/GameState.h"
-#include "level/rewards/GameRewardsAtMenuAnimator.h"
 
 namespace Velto::GUI {
 class WindowShower;
@@ -9,8 +8,8 @@ class WindowShower;
 
 namespace Quarn::Pellando {
 
+class IMenuRewardsShow;
 class IPauseHandler;
-class OfferShower;
 class UpdateAvailabilityReactor;
 
 /// The menu. On arrival the rewards fly to their counters, and then the offers have their turn.
@@ -25,10 +24,7 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<UpdateAvailabilityReactor> updateAvailabilityReactor;
     Engine::Injected<IPauseHandler> pauseHandler;
-    Engine::Injected<OfferShower> offerShower;
-    Engine::Injected<GameRewardsAtMenuAnimator::Factory> rewardsAnimatorFactory;
-    std::unique_ptr<GameRewardsAtMenuAnimator> rewardsAnimator;
-    Engine::Subscription rewardsShown;
+    Engine::Injected<IMenuRewardsShow> menuRewardsShow;
 };
 
 }  // namespace Quarn::Pellando

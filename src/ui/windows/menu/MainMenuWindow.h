@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/rewards/GameRewardsAtMenuAnimator.h"
+#include "ui/windows/flying/GameRewardsAtMenuAnimator.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {

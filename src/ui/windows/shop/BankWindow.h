@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "level/rewards/GameRewardsAtMenuAnimator.h"
+#include "ui/windows/flying/GameRewardsAtMenuAnimator.h"
 #include "velto/gui/windows/WindowBase.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "level/rewards/GameRewardsAtMenuAnimator.h"
+#include "ui/windows/flying/GameRewardsAtMenuAnimator.h"
 
 #include "engine/host/Screen.h"
 #include "foundation/input/UiInputToggler.h"
@@ -87,7 +87,7 @@ void GameRewardsAtMenuAnimator::AnimateCoins() {
     const auto* hud = windowsContainer->TryGetWindow<CommonHUDWindow>();
     const Engine::RectTransform* counter = hud ? &hud->CoinIcon() : nullptr;
     if (rewards.GetRewardType() == RewardEventType::Purchase) {
-        start = Engine::Vec3(Engine::Vec2(Engine::Screen::Current().Size()) / 2.0f, 0);
+        start = Engine::Vec3(Engine::Vec2(screen->Size()) / 2.0f, 0);
         if (const auto* bank = windowsContainer->TryGetWindow<BankWindow>()) {
             counter = &bank->CoinIcon();
         }

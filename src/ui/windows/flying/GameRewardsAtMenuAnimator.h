@@ -7,6 +7,10 @@
 #include "ui/windows/flying/FlyAnimators.h"
 #include "velto/gui/windows/WindowBase.h"
 
+namespace Engine {
+class Screen;
+}
+
 namespace Quarn::Pellando {
 
 class UiInputToggler;
@@ -54,6 +58,7 @@ private:
     Engine::Injected<LevelSettingsConfig> levelSettingsConfig;
     Engine::Injected<UiInputToggler> uiInputToggler;
     Engine::Injected<RewardObjectsStorage> rewardObjectsStorage;
+    Engine::Injected<Engine::Screen> screen;
 
     GameRewardsToAnimateAtMenu rewards;
     Phase phase = Phase::Idle;
