@@ -12,6 +12,5 @@ pkg_check_modules(platform REQUIRED IMPORTED_TARGET
 
 # One set of flags for every source file, so that one precompiled header serves them all.
 add_library(dependencies INTERFACE)
-target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 target_link_libraries(dependencies INTERFACE
     PkgConfig::platform Threads::Threads Boost::headers fmt::fmt nlohmann_json::nlohmann_json)

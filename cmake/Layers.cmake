@@ -12,26 +12,51 @@ set(COMMON_HEADERS
 add_precompiled_header(common-header ${COMMON_HEADERS})
 add_precompiled_header(test-header ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 
-# add_layer(name FOLDERS folder... [HEADER target])
+# add_layer(name FOLDERS folder... [USES layer...] [HEADER target])
 #
 # A library of the sources below the folders, except those that an earlier layer took and the Main.cpp of
 # programs. It is an object library because components register themselves: a linker would drop them from an
-# archive. Who may include whom is checked by scripts/check-layers.
+# archive.
+#
+# A layer of src/ sees the headers of its own folders and of the layers that it uses, with those that they use in
+# turn, and no others: an include from a layer above is "No such file or directory". For that each has an include
+# root of its own under include/ of the build, in which its folders are links, named as the includes name them.
+# scripts/check-layers states the same order once more, for headers that no source of their layer includes.
 function(add_layer name)
-    cmake_parse_arguments(layer "" HEADER FOLDERS ${ARGN})
-    list(TRANSFORM layer_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    cmake_parse_arguments(layer "" HEADER "FOLDERS;USES" ${ARGN})
+    list(TRANSFORM layer_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]" OUTPUT_VARIABLE folders)
+    list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     get_property(taken GLOBAL PROPERTY TAKEN_SOURCES)
     list(REMOVE_ITEM sources ${taken} "")
     set_property(GLOBAL APPEND PROPERTY TAKEN_SOURCES ${sources})
+
+    set(root ${CMAKE_BINARY_DIR}/include/${name})
+    set(src ${CMAKE_SOURCE_DIR}/src)
+    foreach(folder IN LISTS folders)
+        cmake_path(IS_PREFIX src ${folder} NORMALIZE in_src)
+        if(in_src)
+            file(RELATIVE_PATH written ${src} ${folder})
+            cmake_path(GET written PARENT_PATH parent)
+            file(MAKE_DIRECTORY ${root}/${parent})
+            file(CREATE_LINK ${folder} ${root}/${written} SYMBOLIC)
+        endif()
+    endforeach()
+    if(EXISTS ${root})
+        set(roots ${root})
+    endif()
+
     if(NOT sources)
         add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${roots})
+        target_link_libraries(${name} INTERFACE dependencies ${layer_USES})
         return()
     endif()
 
     add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} PUBLIC dependencies)
+    target_include_directories(${name} PUBLIC ${roots})
+    target_link_libraries(${name} PUBLIC dependencies ${layer_USES})
     if(NOT layer_HEADER)
         set(layer_HEADER common-header)
     endif()
