@@ -20,7 +20,7 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 struct DeviceJourney : Testing::Journey {
-    static std::vector<std::string> Playing() { return Engine::Audio::Current().PlayingEvents(); }
+    std::vector<std::string> Playing() { return game->Resolve<Engine::Audio>().PlayingEvents(); }
 
     /// What still plays once the effects have died away.
     std::vector<std::string> Loops() {

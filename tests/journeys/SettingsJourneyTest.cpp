@@ -95,7 +95,7 @@ TEST_F(SettingsJourneyTest, SettingsSurviveARestart) {
     Switch(GameSettingType::PushNotification, false);
 
     StartGame();
-    Engine::AudioMixer& mixer = Engine::Audio::Current().Mixer();
+    Engine::AudioMixer& mixer = game->Resolve<Engine::Audio>().Mixer();
     EXPECT_EQ(mixer.FindGroup("Music")->decibels, Engine::AudioMixer::SilentDecibels);
     EXPECT_EQ(mixer.FindGroup("Sfx")->decibels, 0);
     EXPECT_THAT(MinutesToNotifications(), IsEmpty());

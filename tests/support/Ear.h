@@ -14,10 +14,10 @@ public:
     /// Quieter than any sound of the game.
     static constexpr float Silence = 1e-4f;
 
-    explicit Ear(std::function<void()> runFrame) : runFrame(std::move(runFrame)) {
+    Ear(Engine::Audio& audio, std::function<void()> runFrame) : runFrame(std::move(runFrame)) {
         auto loopback = Engine::AudioOutput::OpenLoopback();
         output = loopback.get();
-        Engine::Audio::Current().Mixer().Connect(std::move(loopback));
+        audio.Mixer().Connect(std::move(loopback));
     }
 
     /// Runs frames for that long, and answers the largest sample; 1 is full scale.

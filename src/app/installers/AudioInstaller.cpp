@@ -14,7 +14,8 @@ public:
         BindConfig<SoundsScriptableDb>(container).As<ISoundsDb>();
         container.Bind<AudioPlayer>().As<IAudioPlayer>();
         container.Bind<AudioSourceProvider>().As<IAudioSourceProvider>();
-        BindConfig<AudioMixerGroupProvider>(container).As<IAudioMixerGroupProvider>();
+        BindConfig<AudioMixerRouting>(container);
+        container.Bind<AudioMixerGroupProvider>().As<IAudioMixerGroupProvider>();
     }
 
     ENGINE_FIELDS(AudioInstaller, (Engine::Installer));

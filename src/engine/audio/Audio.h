@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/EventInstance.h"
-#include "engine/core/Ambient.h"
 #include "engine/core/Event.h"
 
 #include <map>
@@ -21,7 +20,7 @@ struct SoundEvent;
 
 /// Plays audio events by their "event:/" path, through the mixer groups "Music" and "Sfx". Sound ignores the time
 /// scale.
-class Audio : public Ambient<Audio> {
+class Audio {
 public:
     Audio(Resources& resources, FrameLoop& loop, Application& application);
     ~Audio();

@@ -7,16 +7,16 @@ namespace Engine {
 void AudioSource::Play() {
     Stop();
     if (clip) {
-        voice = Audio::Current().Mixer().Play({*clip, outputGroup, loop, volume, pitch});
+        voice = audio->Mixer().Play({*clip, outputGroup, loop, volume, pitch});
     }
 }
 
 void AudioSource::Stop() {
-    Audio::Current().Mixer().Stop(voice);
+    audio->Mixer().Stop(voice);
 }
 
 bool AudioSource::IsPlaying() const {
-    return Audio::Current().Mixer().IsPlaying(voice);
+    return audio->Mixer().IsPlaying(voice);
 }
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Audio;
+
 /// Plays one plain clip at a time. The settings count from the next `Play`.
 class AudioSource : public Component {
 public:
@@ -21,6 +23,7 @@ public:
 private:
     void OnDisable() override { Stop(); }
 
+    Injected<Audio> audio;
     VoiceId voice = VoiceId::None;
 };
 

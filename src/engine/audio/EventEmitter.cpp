@@ -8,7 +8,7 @@ ENGINE_COMPONENT(EventEmitter);
 
 void EventEmitter::Play() {
     Stop();
-    instance = Audio::Current().CreateInstance(eventPath);
+    instance = audio->CreateInstance(eventPath);
     instance.Start();
 }
 

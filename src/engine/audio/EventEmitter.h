@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Audio;
+
 /// Plays one audio event for as long as its object is active.
 /// No template of ours places one; `SoundEventTest2` drives one, to try an event and its parameters by hand.
 class EventEmitter : public Component {
@@ -21,6 +23,7 @@ public:
 private:
     void OnDisable() override { Stop(); }
 
+    Injected<Audio> audio;
     std::string eventPath;
     EventInstance instance;
 };

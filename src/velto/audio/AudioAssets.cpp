@@ -10,11 +10,12 @@ const SoundMeta* SoundsScriptableDb::TryGetSoundMeta(std::string_view id) const 
 }
 
 Engine::AudioMixerGroup* AudioMixerGroupProvider::TryGet(SoundChannel channel) const {
-    const auto entry = soundChannelAudioMixerDictionary.find(channel);
-    if (entry == soundChannelAudioMixerDictionary.end()) {
+    const auto& groups = routing->soundChannelAudioMixerDictionary;
+    const auto entry = groups.find(channel);
+    if (entry == groups.end()) {
         return nullptr;
     }
-    return Engine::Audio::Current().Mixer().FindGroup(entry->second);
+    return audio->Mixer().FindGroup(entry->second);
 }
 
 }  // namespace Velto::Audio

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/inject/Injected.h"
 #include "velto/audio/AudioInterfaces.h"
 
 #include <map>
+
+namespace Engine {
+class Audio;
+}  // namespace Engine
 
 namespace Velto::Audio {
 
@@ -18,14 +23,20 @@ private:
 };
 
 /// The designer's routing of channels to the mixer's groups, by name.
+struct AudioMixerRouting {
+    std::map<SoundChannel, std::string> soundChannelAudioMixerDictionary;
+
+    ENGINE_FIELDS(AudioMixerRouting, (), soundChannelAudioMixerDictionary);
+};
+
+/// Finds the group of a channel in the engine's mixer, as the routing names it.
 class AudioMixerGroupProvider : public IAudioMixerGroupProvider {
 public:
     Engine::AudioMixerGroup* TryGet(SoundChannel channel) const override;
 
-    ENGINE_FIELDS(AudioMixerGroupProvider, (), soundChannelAudioMixerDictionary);
-
 private:
-    std::map<SoundChannel, std::string> soundChannelAudioMixerDictionary;
+    Engine::Injected<Engine::Audio> audio;
+    Engine::Injected<AudioMixerRouting> routing;
 };
 
 }  // namespace Velto::Audio

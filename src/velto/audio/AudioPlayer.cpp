@@ -18,7 +18,7 @@ void AudioPlayer::Play(std::string_view id, SoundChannel channel) {
         Engine::Log::Error("Couldn't get any available {0} AudioSource", Engine::EnumName(channel));
         return;
     }
-    source->clip = &Engine::Audio::Current().ClipOf(meta->audioClip);
+    source->clip = &audio->ClipOf(meta->audioClip);
     source->loop = meta->loop;
     source->pitch = meta->pitch;
     source->volume = meta->volume;

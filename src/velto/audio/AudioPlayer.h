@@ -3,6 +3,10 @@
 #include "engine/inject/Injected.h"
 #include "velto/audio/AudioInterfaces.h"
 
+namespace Engine {
+class Audio;
+}  // namespace Engine
+
 namespace Velto::Audio {
 
 /// Plays a clip of the database on a pooled source, through its channel's mixer group.
@@ -13,6 +17,7 @@ public:
     bool Stop(std::string_view, SoundChannel) override { return false; }
 
 private:
+    Engine::Injected<Engine::Audio> audio;
     Engine::Injected<ISoundsDb> soundsDb;
     Engine::Injected<IAudioSourceProvider> sources;
     Engine::Injected<IAudioMixerGroupProvider> mixerGroups;

@@ -36,7 +36,9 @@ struct SoundTest : DeviceFixture {
 
     void TearDown() override { EXPECT_THAT(log.Errors(), IsEmpty()); }
 
-    std::vector<std::string> Playing() { return Engine::Audio::Current().PlayingEvents(); }
+    Engine::Audio& audio = Get<Engine::Audio>();
+
+    std::vector<std::string> Playing() { return audio.PlayingEvents(); }
 
     void Merge(int combo) {
         Fire(OnComboChangeSignal{combo});
@@ -45,7 +47,7 @@ struct SoundTest : DeviceFixture {
 };
 
 struct HeardSoundTest : SoundTest {
-    Ear ear{[this] { Step(); }};
+    Ear ear{audio, [this] { Step(); }};
 };
 
 TEST_F(SoundTest, MergesClimbWithTheCombo) {
@@ -164,10 +166,10 @@ TEST_F(HeardSoundTest, AnAdSilencesEverything) {
     Fire<LevelLoadSignal>();
     ear.Peak(1);
 
-    AudioSuspender::Mute();
+    AudioSuspender::Mute(audio);
     Merge(0);
     EXPECT_LT(ear.SettledPeak(), Ear::Silence);
-    AudioSuspender::UnMute();
+    AudioSuspender::UnMute(audio);
     EXPECT_GT(ear.SettledPeak(), 0.05f);
 }
 

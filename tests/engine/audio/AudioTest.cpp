@@ -20,11 +20,11 @@ constexpr const char* Tune = "event:/music/music_core";
 constexpr const char* Knock = "event:/m3/board/drop";
 
 struct AudioTest : testing::Test, Testing::TestEngine {
-    Audio& audio = Audio::Current();
+    Audio& audio = Scope().Resolve<Audio>();
 };
 
 struct HeardAudioTest : AudioTest {
-    Ear ear{[this] { Step(); }};
+    Ear ear{audio, [this] { Step(); }};
 };
 
 TEST_F(AudioTest, WithoutAnOutputASoundEndsOnTimeWhateverTheTimeScale) {

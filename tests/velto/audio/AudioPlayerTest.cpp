@@ -32,11 +32,12 @@ TEST_F(AudioPlayerTest, ReusesTheSourcesThatHaveFinished) {
 }
 
 TEST_F(AudioPlayerTest, PlaysThroughItsChannelsGroup) {
-    Testing::Ear ear([this] { Step(); });
+    Engine::Audio& audio = Scope().Resolve<Engine::Audio>();
+    Testing::Ear ear(audio, [this] { Step(); });
     Play();
     EXPECT_GT(ear.Peak(0.5), 0.1f);
 
-    Engine::Audio::Current().Mixer().SetFloat("Sfx_Volume", Engine::AudioMixer::SilentDecibels);
+    audio.Mixer().SetFloat("Sfx_Volume", Engine::AudioMixer::SilentDecibels);
     Play();
     EXPECT_LT(ear.Peak(0.5), Testing::Ear::Silence);
 }

@@ -24,7 +24,7 @@ void AdEventsHandler::Initialize() {
     }
     subscriptions += signalBus->Subscribe<ApplicationFocusSignal>([this](const ApplicationFocusSignal& signal) {
         if (signal.hasFocus && currentAdState == AdState::Displaying) {
-            AudioSuspender::Mute();
+            AudioSuspender::Mute(*audio);
         }
     });
 }
@@ -33,7 +33,7 @@ void AdEventsHandler::OnDisplayed() {
     currentAdState = AdState::Displaying;
     isPaused = !IsTimeRunning();
     pauseHandler->Pause();
-    AudioSuspender::Mute();
+    AudioSuspender::Mute(*audio);
     keepingPaused = Engine::Run(KeepPaused());
 }
 
@@ -43,7 +43,7 @@ void AdEventsHandler::OnHidden() {
     if (!std::exchange(isPaused, false)) {
         pauseHandler->Resume();
     }
-    AudioSuspender::UnMute();
+    AudioSuspender::UnMute(*audio);
 }
 
 // A restarted level loads behind its ad and resumes the game; its timer must not run until the player can see it.

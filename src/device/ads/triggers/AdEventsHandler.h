@@ -6,6 +6,7 @@
 #include "engine/inject/Lifecycle.h"
 
 namespace Engine {
+class Audio;
 class IAds;
 class SignalBus;
 }  // namespace Engine
@@ -27,6 +28,7 @@ private:
     Engine::Routine KeepPaused();
 
     Engine::Injected<Engine::IAds> ads;
+    Engine::Injected<Engine::Audio> audio;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<IPauseHandler> pauseHandler;
     AdState currentAdState = AdState::Hidden;

@@ -5,14 +5,14 @@
 /// Holds all sound where it is while an ad is on the screen.
 namespace Quarn::Pellando::AudioSuspender {
 
-inline void Mute() {
-    Engine::Audio::Current().PauseAllEvents(true);
-    Engine::Audio::Current().Mixer().SetSuspended(true);
+inline void Mute(Engine::Audio& audio) {
+    audio.PauseAllEvents(true);
+    audio.Mixer().SetSuspended(true);
 }
 
-inline void UnMute() {
-    Engine::Audio::Current().PauseAllEvents(false);
-    Engine::Audio::Current().Mixer().SetSuspended(false);
+inline void UnMute(Engine::Audio& audio) {
+    audio.PauseAllEvents(false);
+    audio.Mixer().SetSuspended(false);
 }
 
 }  // namespace Quarn::Pellando::AudioSuspender
