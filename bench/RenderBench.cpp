@@ -19,7 +19,7 @@ void PlayAndDrawFullBoard(benchmark::State& state) {
     const Window window("Benchmark", {540, 960}, Window::Kind::Offscreen);
     Testing::BoardRig board;
     Template("Scenes/SampleHud").Instantiate(board.Scope());
-    Renderer& renderer = Renderer::Current();
+    auto& renderer = board.Scope().Resolve<Renderer>();
     renderer.SetQualityLevel(static_cast<int>(state.range(0)), false);
     renderer.SetPipeline({Resources::Current().Load<RenderFeature>("Data/Graphics/Outline")});
     board.StartLevel(Testing::BoardRig::SixtyFourUnits);

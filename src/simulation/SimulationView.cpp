@@ -33,7 +33,7 @@ void SimulationView::LateUpdate() {
 }
 
 void SimulationView::AddTo(Engine::RenderFrame& frame) const {
-    const Engine::Vec3 eye = Engine::Camera::Main().GetObject().Position();
+    const Engine::Vec3 eye = Engine::Camera::Main(*renderer).GetObject().Position();
     world->ForEach<Engine::RenderMesh>(
         Engine::With<Engine::Pose>(), [&](Entity entity, const Engine::RenderMesh& mesh) {
             Engine::Pose pose = Engine::DrawnPose(*world, entity);

@@ -21,7 +21,7 @@ TEST_P(BoardScreens, DISABLED_FullBoardAtEachQuality) {
     board.StartLevel(Testing::BoardRig::SixtyFourUnits);
     board.Settle();
     for (int quality = 0; quality < 3; ++quality) {
-        Engine::Renderer::Current().SetQualityLevel(quality, true);
+        board.Scope().Resolve<Engine::Renderer>().SetQualityLevel(quality, true);
         board.Step();
         board.runtime.Draw();
         Engine::WritePng(window.Capture(), std::filesystem::path(std::getenv("PELLANDO_SCREENS")) /

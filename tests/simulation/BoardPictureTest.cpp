@@ -19,7 +19,7 @@ constexpr const char* FortyToys = "Data/FortyToys";
 class BoardPicture : public testing::Test {
 protected:
     Engine::Picture Draw(int quality) {
-        Engine::Renderer::Current().SetQualityLevel(quality, false);
+        board.Scope().Resolve<Engine::Renderer>().SetQualityLevel(quality, false);
         board.Step();
         board.runtime.Draw();
         EXPECT_EQ(board.log.Errors(), std::vector<std::string>());

@@ -26,7 +26,7 @@ TEST_P(TrayPicture, ShowsTheFloorWithoutDarkLines) {
     const auto [size, quality] = GetParam();
     const Engine::Window window("Test", size, Engine::Window::Kind::Offscreen);
     Testing::BoardRig rig({.screenSize = size});
-    Engine::Renderer::Current().SetQualityLevel(quality, false);
+    rig.Scope().Resolve<Engine::Renderer>().SetQualityLevel(quality, false);
     rig.Step();
     rig.runtime.Draw();
     const Engine::Picture picture = window.Capture();

@@ -14,8 +14,7 @@ CanvasSystem::CanvasSystem(FrameLoop& loop) {
     hooks += loop.On(Phase::Input, [this] { events.Process(*input); });
     hooks += loop.On(Phase::Present, [this] { LayOut(); });
     // The renderer asks at the start of every drawing, so this is also when the list is built.
-    hooks += Renderer::Current().AskingIfHidden.Subscribe(
-        [this](bool& isHidden) { isHidden |= BuildDrawList().CoversScreen(); });
+    hooks += renderer->AskingIfHidden.Subscribe([this](bool& isHidden) { isHidden |= BuildDrawList().CoversScreen(); });
     hooks += loop.On(Phase::Draw, [this] { Draw(); });
     hooks += Screen::Current().Resized.Subscribe([this] { LayOut(); });
 }

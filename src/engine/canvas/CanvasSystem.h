@@ -11,6 +11,7 @@ namespace Engine {
 class CanvasPainter;
 class FrameLoop;
 class Input;
+class Renderer;
 
 /// Takes all canvases through the frame: the pointer first, layout after the updates, and drawing over the world.
 class CanvasSystem : public Ambient<CanvasSystem> {
@@ -34,6 +35,7 @@ private:
     void Draw();
 
     Injected<Input> input;
+    Injected<Renderer> renderer;
     SpriteCache sprites;
     Atlas atlas;
     CanvasStack stack;

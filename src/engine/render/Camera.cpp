@@ -7,8 +7,8 @@ namespace Engine {
 
 ENGINE_COMPONENT(Camera);
 
-Camera& Camera::Main() {
-    return *Handle(Renderer::Current().MainCamera());
+Camera& Camera::Main(const Renderer& renderer) {
+    return *Handle(renderer.MainCamera());
 }
 
 View Camera::GetView() const {
@@ -16,11 +16,11 @@ View Camera::GetView() const {
 }
 
 void Camera::OnEnable() {
-    Renderer::Current().cameras.push_back(this);
+    renderer->cameras.push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Renderer::Current().cameras, this);
+    std::erase(renderer->cameras, this);
 }
 
 }  // namespace Engine

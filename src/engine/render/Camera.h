@@ -5,11 +5,13 @@
 
 namespace Engine {
 
+class Renderer;
+
 /// Shows the world from its object, along that object's z, on the whole screen. See `View` for screen points.
 class Camera : public Component {
 public:
-    /// Throws when no camera is enabled.
-    static Camera& Main();
+    /// The renderer's main camera; throws when no camera is enabled.
+    static Camera& Main(const Renderer& renderer);
 
     View GetView() const;
     Lens& GetLens() { return lens; }
@@ -25,6 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Injected<Renderer> renderer;
     Lens lens;
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
 

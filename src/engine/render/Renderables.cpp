@@ -11,7 +11,7 @@ ENGINE_COMPONENT(LightRig);
 ENGINE_COMPONENT(Backdrop);
 
 void Renderable::OnEnable() {
-    KeepWhileEnabled(Renderer::Current().Collecting.Subscribe(this, &Renderable::AddTo));
+    KeepWhileEnabled(renderer->Collecting.Subscribe(this, &Renderable::AddTo));
 }
 
 void MeshRenderer::Awake() {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class Renderer;
 struct ModelRecipe;
 
 /// Base of the components that show something in the world while they are enabled.
@@ -13,6 +14,8 @@ class Renderable : public Component {
 protected:
     void OnEnable() override;
     virtual void AddTo(RenderFrame& frame) const = 0;
+
+    Injected<Renderer> renderer;  // asks for it with every frame it draws
 
     ENGINE_FIELDS(Renderable, (Component));
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Ambient.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/passes/RenderPass.h"
@@ -12,7 +11,7 @@ class WorldPainter;
 
 /// Draws the world, under the canvas. It keeps no list of what to draw but asks for it with every frame it draws, so a
 /// run without pictures spends nothing here.
-class Renderer : public Ambient<Renderer> {
+class Renderer {
 public:
     explicit Renderer(FrameLoop& loop);
     ~Renderer();

@@ -69,8 +69,9 @@ TEST_F(Quality, KeepsThePipelineForALevelThatHasNone) {
     applier.SetLevel(Low, false);
     applier.SetLevel(High, false);
 
-    EXPECT_EQ(Engine::Renderer::Current().QualityLevel(), 2);
-    EXPECT_EQ(Engine::Renderer::Current().Pipeline(), pipelines.assets[Low]);
+    const auto& renderer = Scope().Resolve<Engine::Renderer>();
+    EXPECT_EQ(renderer.QualityLevel(), 2);
+    EXPECT_EQ(renderer.Pipeline(), pipelines.assets[Low]);
 }
 
 }  // namespace

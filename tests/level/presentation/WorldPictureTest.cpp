@@ -37,13 +37,14 @@ protected:
         return window.Capture();
     }
 
-    static glm::ivec3 ColorAt(const Picture& picture, Vec3 worldPoint) {
-        const Engine::IVec2 pixel = Engine::Camera::Main().WorldToScreenPoint(worldPoint);
+    glm::ivec3 ColorAt(const Picture& picture, Vec3 worldPoint) {
+        const Engine::IVec2 pixel = Engine::Camera::Main(renderer).WorldToScreenPoint(worldPoint);
         return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
     }
 
     Engine::Window window{"Test", {540, 960}, Engine::Window::Kind::Offscreen};
     Testing::TestEngine engine;
+    Engine::Renderer& renderer = engine.Scope().Resolve<Engine::Renderer>();
     Engine::Object& scene = Engine::Template("Scenes/TwoBalls").Instantiate(engine.Root());
 };
 
@@ -73,8 +74,7 @@ TEST_P(WorldPicture, DrawsAllOfTheGlowOverTheBackground) {
 }
 
 TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
-    Engine::Renderer::Current().SetPipeline(
-        *Engine::Resources::Current().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
+    renderer.SetPipeline(*Engine::Resources::Current().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
     scene.Find("Right")->SetPosition({Right.x, -2, Right.z});
     const Picture plain = Draw();
     scene.Find("Left")->SetLayer("Outline");
@@ -90,14 +90,13 @@ TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
 TEST_P(WorldPicture, DrawsABillboardAwayFromEveryObject) {
     const Vec3 overTheBackground(1.8f, 1, 4.5f);
     const Picture plain = Draw();
-    const Engine::Subscription adding =
-        Engine::Renderer::Current().Collecting.Subscribe([&](Engine::RenderFrame& frame) {
-            frame.billboards.push_back({.image = "Art/Effects/dot",
-                                        .origin = overTheBackground,
-                                        .xAxis = {0.4f, 0},
-                                        .yAxis = {0, 0.4f},
-                                        .color = Engine::Color{1, 1, 1, 1}});
-        });
+    const Engine::Subscription adding = renderer.Collecting.Subscribe([&](Engine::RenderFrame& frame) {
+        frame.billboards.push_back({.image = "Art/Effects/dot",
+                                    .origin = overTheBackground,
+                                    .xAxis = {0.4f, 0},
+                                    .yAxis = {0, 0.4f},
+                                    .color = Engine::Color{1, 1, 1, 1}});
+    });
     const Picture withIt = Draw();
 
     EXPECT_GT(ColorAt(withIt, overTheBackground).r, ColorAt(plain, overTheBackground).r + 100);

@@ -18,7 +18,7 @@ TEST(CameraUtility, MapsTheScreenThroughACameraThatKeepsItsWidth) {
     engine.Step();
 
     EXPECT_NEAR(camera.GetLens().orthographicSize, 8.889f, 0.001f);
-    const Engine::Rect topLeft = ScreenRect(0, 0, 270, 54);
+    const Engine::Rect topLeft = ScreenRect(camera, 0, 0, 270, 54);
     EXPECT_LT(glm::distance(topLeft.position, Vec2(-5, 8.889f)), 0.001f);
     EXPECT_LT(glm::distance(topLeft.size, Vec2(5, -1)), 0.001f);
 

@@ -16,14 +16,14 @@ Vec2 ScreenToPlanePoint(const Engine::Camera& camera, const Engine::Plane& plane
     return {point.x, point.z};
 }
 
-Vec3 ScreenToWorld(Vec3 screenPoint) {
-    const Engine::View view = Engine::Camera::Main().GetView();
+Vec3 ScreenToWorld(const Engine::Camera& camera, Vec3 screenPoint) {
+    const Engine::View view = camera.GetView();
     return view.ScreenToWorldPoint({screenPoint.x, view.screenSize.y - screenPoint.y, screenPoint.z});
 }
 
-Engine::Rect ScreenRect(int x, int y, int width, int height) {
-    const Vec2 from = ScreenToWorld(Vec3(x, y, 0));
-    const Vec2 to = ScreenToWorld(Vec3(x + width, y + height, 0));
+Engine::Rect ScreenRect(const Engine::Camera& camera, int x, int y, int width, int height) {
+    const Vec2 from = ScreenToWorld(camera, Vec3(x, y, 0));
+    const Vec2 to = ScreenToWorld(camera, Vec3(x + width, y + height, 0));
     return {from, to - from};
 }
 

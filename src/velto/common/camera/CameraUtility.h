@@ -18,8 +18,8 @@ Engine::Vec3 ScreenToPlanePoint(const Engine::Camera& camera, const Engine::Plan
 /// The x and z of what `RaycastUtility::ScreenToPlanePoint` finds.
 Engine::Vec2 ScreenToPlanePoint(const Engine::Camera& camera, const Engine::Plane& plane, Engine::Vec2 screenPoint);
 
-/// Through the main camera. Unlike everywhere else, these two count y from the top of the screen.
-Engine::Vec3 ScreenToWorld(Engine::Vec3 screenPoint);
-Engine::Rect ScreenRect(int x, int y, int width, int height);
+/// Unlike everywhere else, these two count y from the top of the screen.
+Engine::Vec3 ScreenToWorld(const Engine::Camera& camera, Engine::Vec3 screenPoint);
+Engine::Rect ScreenRect(const Engine::Camera& camera, int x, int y, int width, int height);
 
 }  // namespace Velto::Common

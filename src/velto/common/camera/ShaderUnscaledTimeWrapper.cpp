@@ -13,8 +13,7 @@ constexpr double HeadStart = 30;  // seconds
 ENGINE_COMPONENT(ShaderUnscaledTimeWrapper);
 
 void ShaderUnscaledTimeWrapper::UpdateManually(float) {
-    Engine::Renderer::Current().SetGlobal("_UnscaledTime",
-                                          static_cast<float>(Engine::Clock::Current().UnscaledTime() + HeadStart));
+    renderer->SetGlobal("_UnscaledTime", static_cast<float>(Engine::Clock::Current().UnscaledTime() + HeadStart));
 }
 
 }  // namespace Velto::Common

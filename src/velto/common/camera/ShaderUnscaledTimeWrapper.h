@@ -2,6 +2,10 @@
 
 #include "velto/common/updates/UpdatableComponent.h"
 
+namespace Engine {
+class Renderer;
+}  // namespace Engine
+
 namespace Velto::Common {
 
 /// Feeds shaders a clock, `_UnscaledTime`, that runs on through a pause.
@@ -14,6 +18,7 @@ private:
     void OnDisable() override { updater->Unregister(*this); }
 
     Engine::Injected<IUpdater<IRegularUpdatable>> updater;
+    Engine::Injected<Engine::Renderer> renderer;
 
     ENGINE_FIELDS(ShaderUnscaledTimeWrapper, (UpdatableComponent));
 };
