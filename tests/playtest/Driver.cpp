@@ -207,8 +207,8 @@ Engine::Json Driver::State() {
     state["timer"] = Resolve<Timer>().RemainingTimeInSeconds();
 
     state["windows"] = DescribeWindows(Scope());
-    state["buttons"] = DescribeButtons();
-    state["texts"] = DescribeTexts();
+    state["buttons"] = DescribeButtons(Scope());
+    state["texts"] = DescribeTexts(Scope());
 
     state["units"] = DescribeUnits(Scope());
 

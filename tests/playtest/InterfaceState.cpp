@@ -17,18 +17,19 @@ using Engine::Json;
 using Engine::Vec2;
 
 /// A copy, because asking where a tap lands gathers the stack again.
-std::vector<Engine::CanvasStack::Entry> Elements() {
-    const auto entries = Engine::CanvasSystem::Current().Gather().Entries();
+std::vector<Engine::CanvasStack::Entry> Elements(Engine::CanvasSystem& canvases) {
+    const auto entries = canvases.Gather().Entries();
     return {entries.begin(), entries.end()};
 }
 
 /// The middle of the visible part if that is free, else a point nearer to an edge.
-std::optional<Vec2> FindTapPoint(const Engine::Button& button, const Engine::Box& clip) {
+std::optional<Vec2> FindTapPoint(Engine::CanvasSystem& canvases, const Engine::Button& button,
+                                 const Engine::Box& clip) {
     const Engine::Box visible = button.GetRectTransform().ScreenBounds().Intersection(clip);
     for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
             const Vec2 point = glm::round(visible.PointAt({x, y}));
-            if (Engine::CanvasSystem::Current().Events().HandlerAt(point) == &button) {
+            if (canvases.Events().HandlerAt(point) == &button) {
                 return point;
             }
         }
@@ -51,9 +52,10 @@ std::string OwnerOf(const Engine::Button& button) {
     return "";
 }
 
-std::string PlainText(const Engine::Text& text) {
+std::string PlainText(Engine::CanvasSystem& canvases, const Engine::Text& text) {
     std::string plain;
-    for (const Engine::Symbol& symbol : Engine::ParseMarkup(text.GetText(), text.Style().markup).symbols) {
+    for (const Engine::Symbol& symbol :
+         Engine::ParseMarkup(text.GetText(), canvases.Sprites(), text.Style().markup).symbols) {
         if (symbol.icon == nullptr) {
             utf8::append(symbol.character, plain);
         }
@@ -72,11 +74,12 @@ Json DescribeWindows(Engine::Container& scope) {
     return windows;
 }
 
-Json DescribeButtons() {
+Json DescribeButtons(Engine::Container& scope) {
+    auto& canvases = scope.Resolve<Engine::CanvasSystem>();
     Json buttons = Json::array();
-    for (const auto& [element, state] : Elements()) {
+    for (const auto& [element, state] : Elements(canvases)) {
         const auto* button = dynamic_cast<const Engine::Button*>(element);
-        if (const auto point = button ? FindTapPoint(*button, state.clip) : std::nullopt) {
+        if (const auto point = button ? FindTapPoint(canvases, *button, state.clip) : std::nullopt) {
             const Engine::IVec2 fromTop = Driver::Flip(*point);
             buttons.push_back({{"owner", OwnerOf(*button)},
                                {"action", button->ClickOperation().Name()},
@@ -88,13 +91,14 @@ Json DescribeButtons() {
     return buttons;
 }
 
-Json DescribeTexts() {
+Json DescribeTexts(Engine::Container& scope) {
+    auto& canvases = scope.Resolve<Engine::CanvasSystem>();
     Json texts = Json::array();
-    for (const auto& [element, state] : Elements()) {
+    for (const auto& [element, state] : Elements(canvases)) {
         auto* text = dynamic_cast<Engine::Text*>(element);
         if (text && state.alpha * text->GetColor().a > 0 &&
             !state.toScreen.Bounds(text->Layout().Bounds()).Intersection(state.clip).IsEmpty()) {
-            texts.push_back(PlainText(*text));
+            texts.push_back(PlainText(canvases, *text));
         }
     }
     return texts;

@@ -28,7 +28,7 @@ public:
     void Release();
     void Click(Engine::Vec2 point);
 
-    Engine::CanvasSystem& canvases = Engine::CanvasSystem::Current();
+    Engine::CanvasSystem& canvases = Scope().Resolve<Engine::CanvasSystem>();
 
 private:
     void Aim(Engine::Vec2 point);

@@ -23,7 +23,7 @@ void Canvas::CoverScreen(Vec2 screenSize) {
 }
 
 void Canvas::Awake() {
-    CanvasSystem::Current().Add(*this);
+    canvases->Add(*this);
 }
 
 void Canvas::Affect(CanvasState& state) const {

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class CanvasSystem;
+
 /// At the top of a branch: shows the branch over the whole screen, scaled so that the reference size just fits in.
 /// Further down: lifts its part of the branch, when told to, out of the drawing order to a sorting order of its own.
 class Canvas : public CanvasElement {
@@ -24,6 +26,7 @@ private:
     void Awake() override;
     void Affect(CanvasState& state) const override;
 
+    Injected<CanvasSystem> canvases;
     int sortingOrder = 0;
     bool overrideSorting = false;
 

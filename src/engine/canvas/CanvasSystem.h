@@ -4,7 +4,6 @@
 #include "engine/canvas/drawing/Atlas.h"
 #include "engine/canvas/drawing/Sprite.h"
 #include "engine/canvas/input/EventSystem.h"
-#include "engine/core/Ambient.h"
 
 namespace Engine {
 
@@ -14,13 +13,14 @@ class Input;
 class Renderer;
 
 /// Takes all canvases through the frame: the pointer first, layout after the updates, and drawing over the world.
-class CanvasSystem : public Ambient<CanvasSystem> {
+class CanvasSystem {
 public:
     explicit CanvasSystem(FrameLoop& loop);
     ~CanvasSystem();
 
     void Add(Canvas& canvas);
     EventSystem& Events() { return events; }
+    SpriteCache& Sprites() { return sprites; }
     /// Screen pixels to one reference pixel.
     float Scale() const;
 

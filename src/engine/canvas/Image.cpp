@@ -1,13 +1,15 @@
 #include "engine/canvas/Image.h"
 
 #include "engine/canvas/drawing/Sprite.h"
+#include "engine/inject/Container.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(Image);
 
 void Image::SetSprite(std::string path) {
-    picture = path.empty() ? nullptr : &Sprite::Get(path);
+    // It is given its sprite as soon as its template is read, before it is injected.
+    picture = path.empty() ? nullptr : &GetObject().Scope().Resolve<SpriteCache>().Get(path);
     sprite = std::move(path);
 }
 

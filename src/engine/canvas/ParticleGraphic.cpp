@@ -24,7 +24,7 @@ void ParticleGraphic::Draw(const Brush& brush) {
         // All particles of an emitter share one picture, made for the largest of them.
         const float side = std::min(look.emitter->size.y, LargestPicture);
         brush.Within({look.xAxis / side, look.yAxis / side, look.position})
-            .DrawSprite(Sprite::Get(look.emitter->image), Box::Around(Vec2(0.0f), Vec2(side)),
+            .DrawSprite(sprites->Get(look.emitter->image), Box::Around(Vec2(0.0f), Vec2(side)),
                         {.tint = look.color * GetColor(), .isAdditive = look.emitter->additive});
     }
 }

@@ -34,9 +34,9 @@ void SkeletonGraphic::Draw(const Brush& brush) {
         paint.tint = paint.tint * attachment->color * Color{}.WithAlpha(alpha);
         if (!attachment->text.empty()) {
             const TextStyle style{.fontSize = attachment->fontSize, .outline = attachment->outline};
-            brush.Within(placement).DrawText(TextLayout(attachment->text, style, Box{}), style, paint);
+            brush.Within(placement).DrawText(TextLayout(attachment->text, style, Box{}, *sprites), style, paint);
         } else if (!attachment->image.empty()) {
-            const Sprite& sprite = Sprite::Get(attachment->image);
+            const Sprite& sprite = sprites->Get(attachment->image);
             brush.Within(placement).DrawSprite(sprite, Box::Around(Vec2(0.0f), attachment->size.value_or(sprite.size)),
                                                paint);
         }

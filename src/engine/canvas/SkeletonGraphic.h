@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class SpriteCache;
+
 /// Shows and plays a skeleton, with its origin on the pivot. While it is disabled it does neither.
 class SkeletonGraphic : public Graphic {
 public:
@@ -31,6 +33,7 @@ private:
     void Update() override;
     void Draw(const Brush& brush) override;
 
+    Injected<SpriteCache> sprites;
     Asset<SkeletonData> skeleton;
     std::string skin;
     std::string startingAnimation;

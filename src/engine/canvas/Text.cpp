@@ -26,7 +26,7 @@ void Text::SetText(std::string value) {
 const TextLayout& Text::Layout() {
     if (laidOutIn != Area()) {
         laidOutIn = Area();
-        layout = TextLayout(text, style, Area());
+        layout = TextLayout(text, style, Area(), *sprites);
     }
     return layout;
 }
@@ -44,7 +44,7 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) {
 void Text::Arrange() {
     if (fit != Fit::None) {
         const float maxWidth = fit == Fit::Height ? Area().Width() : std::numeric_limits<float>::infinity();
-        FitToContent(GetRectTransform(), fit, TextLayout::Measure(text, style, maxWidth) + MarginSize());
+        FitToContent(GetRectTransform(), fit, TextLayout::Measure(text, style, maxWidth, *sprites) + MarginSize());
     }
 }
 

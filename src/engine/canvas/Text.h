@@ -25,6 +25,7 @@ private:
 
     void Invalidate();
 
+    Injected<SpriteCache> sprites;  // for the icons of its tags
     std::string text;
     TextStyle style;  // its keys stand beside the others on the template
     Fit fit = Fit::None;

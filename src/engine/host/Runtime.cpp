@@ -27,6 +27,9 @@ Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings))
     services.BindMethod<EventSystem>([](Container& scope) {
         return std::shared_ptr<EventSystem>(&scope.Resolve<CanvasSystem>().Events(), [](EventSystem*) {});
     });
+    services.BindMethod<SpriteCache>([](Container& scope) {
+        return std::shared_ptr<SpriteCache>(&scope.Resolve<CanvasSystem>().Sprites(), [](SpriteCache*) {});
+    });
 
     InstallAudio();
     services.Bind<Scenes>(std::ref(services), std::ref(services.Resolve<FrameLoop>())).Eager();

@@ -54,7 +54,7 @@ TEST_F(DrawListTest, PicturesAndTextShareADrawCallAndAnOpaqueScreenDropsWhatIsBe
 
 TEST_F(DrawListTest, TheAtlasDoesNotGrowWithEverNewSizes) {
     Atlas atlas(256);
-    const Sprite& sprite = Sprite::Get("Art/Kit/square");
+    const Sprite& sprite = canvases.Sprites().Get("Art/Kit/square");
     for (int side = 10; side < 150; ++side) {
         atlas.BeginFrame();
         const AtlasRegion& region = atlas.Find(sprite, side);

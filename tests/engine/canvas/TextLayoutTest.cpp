@@ -7,7 +7,9 @@
 namespace Engine {
 namespace {
 
-struct TextLayoutTest : testing::Test, Testing::CanvasRig {};
+struct TextLayoutTest : testing::Test, Testing::CanvasRig {
+    SpriteCache& sprites = canvases.Sprites();
+};
 
 std::u32string Shown(const TextLayout& layout) {
     std::u32string characters;
@@ -17,7 +19,7 @@ std::u32string Shown(const TextLayout& layout) {
 
 TEST_F(TextLayoutTest, TextWrapsBetweenWordsBeforeItShrinks) {
     const TextStyle style{.fontSize = 50};
-    const float width = TextLayout::Measure("merge twin", style, 1000).x;
+    const float width = TextLayout::Measure("merge twin", style, 1000, sprites).x;
     const struct {
         std::string_view text;
         Vec2 box;
@@ -28,7 +30,7 @@ TEST_F(TextLayoutTest, TextWrapsBetweenWordsBeforeItShrinks) {
                  {"one\n\nthree", {width, 200}, 3, false},  {"", {width, 50}, 0, false}};
     for (const auto& [text, size, lines, shrinks] : cases) {
         const Box box{{}, size};
-        const TextLayout layout(text, style, box);
+        const TextLayout layout(text, style, box, sprites);
         EXPECT_EQ(layout.LineCount(), lines) << text;
         EXPECT_EQ(layout.FontSize() < 50, shrinks) << text;
         EXPECT_TRUE(box.Shrunk(Insets(-0.1f)).Contains(layout.Bounds())) << text;
@@ -36,7 +38,8 @@ TEST_F(TextLayoutTest, TextWrapsBetweenWordsBeforeItShrinks) {
 }
 
 TEST_F(TextLayoutTest, TagsColourLinkAndIllustrateWhileAnythingElseIsShownAsItStands) {
-    const TextLayout marked(R"(a<color=#FF0000>b</color>c <icon=Art/Icons/coin> <link="x=1">d e</link>)", {}, {});
+    const TextLayout marked(R"(a<color=#FF0000>b</color>c <icon=Art/Icons/coin> <link="x=1">d e</link>)", {}, {},
+                            sprites);
     EXPECT_EQ(Shown(marked), U"abcde");
     EXPECT_EQ(marked.Glyphs()[1].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(marked.Glyphs()[2].color, std::nullopt);
@@ -44,8 +47,8 @@ TEST_F(TextLayoutTest, TagsColourLinkAndIllustrateWhileAnythingElseIsShownAsItSt
     ASSERT_EQ(marked.Links().size(), 1u);
     EXPECT_EQ(marked.Links()[0].id, "x=1");
 
-    EXPECT_EQ(Shown(TextLayout("1<2<b>é\xFF<", {}, {})), U"1<2<b>é\uFFFD<");
-    EXPECT_EQ(Shown(TextLayout("<icon=x>", {.markup = false}, {})), U"<icon=x>");
+    EXPECT_EQ(Shown(TextLayout("1<2<b>é\xFF<", {}, {}, sprites)), U"1<2<b>é\uFFFD<");
+    EXPECT_EQ(Shown(TextLayout("<icon=x>", {.markup = false}, {}, sprites)), U"<icon=x>");
 }
 
 }  // namespace

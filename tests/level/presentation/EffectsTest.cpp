@@ -36,7 +36,7 @@ TEST_F(Effects, EveryKindPlaysOnItsParentThroughAPauseAndOnlyTheEndlessOnesStay)
         const auto looks = effect->ParticleSystem().Simulation()->Looks();
         EXPECT_FALSE(looks.empty()) << name;
         for (const Engine::ParticleLook& look : looks) {
-            EXPECT_NO_THROW(Engine::Sprite::Get(look.emitter->image)) << name;
+            EXPECT_NO_THROW(Scope().Resolve<Engine::SpriteCache>().Get(look.emitter->image)) << name;
         }
 
         Wait(6);

@@ -1,6 +1,6 @@
 #include "engine/canvas/controls/Button.h"
 
-#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/input/EventSystem.h"
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ void Button::Click() {
     if (!interactable) {
         return;
     }
-    CanvasSystem::Current().Events().ButtonClicked.Invoke(*this);
+    events->ButtonClicked.Invoke(*this);
     OnClick();
     onClick();
     Clicked.Invoke();

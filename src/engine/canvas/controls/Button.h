@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class EventSystem;
+
 /// Makes its rectangle clickable. Its branch sinks while it is pressed and is grey while it is not interactable.
 class Button : public PointerHandler {
 public:
@@ -28,6 +30,7 @@ private:
     void OnPointerUp() override { isSunk = false; }
     void OnPointerClick(Vec2) override { Click(); }
 
+    Injected<EventSystem> events;
     Operation onClick;
     bool interactable = true;
     bool sinks = true;  // off for a backdrop that is tapped to go on

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-const Sprite& Sprite::Get(std::string_view path) {
-    auto& sprites = SpriteCache::Current().sprites;
+const Sprite& SpriteCache::Get(std::string_view path) {
     if (const auto found = sprites.find(path); found != sprites.end()) {
         return found->second;
     }

@@ -13,7 +13,7 @@ std::string_view Unquoted(std::string_view value) {
 }
 
 /// `pen` holds what the open tags give to the next character. False when the tag means nothing.
-bool ApplyTag(std::string_view tag, Symbol& pen, MarkedText& result) {
+bool ApplyTag(std::string_view tag, Symbol& pen, MarkedText& result, SpriteCache& sprites) {
     const std::size_t equals = tag.find('=');
     const std::string_view name = tag.substr(0, equals);
     const std::string_view value = equals == std::string_view::npos ? "" : Unquoted(tag.substr(equals + 1));
@@ -29,7 +29,7 @@ bool ApplyTag(std::string_view tag, Symbol& pen, MarkedText& result) {
         pen.link = result.linkIds.size();
         result.linkIds.emplace_back(value);
     } else if (name == "icon") {
-        result.symbols.emplace_back(pen).icon = &Sprite::Get(value);
+        result.symbols.emplace_back(pen).icon = &sprites.Get(value);
     } else {
         return false;
     }
@@ -38,14 +38,14 @@ bool ApplyTag(std::string_view tag, Symbol& pen, MarkedText& result) {
 
 }  // namespace
 
-MarkedText ParseMarkup(std::string_view text, bool readTags) {
+MarkedText ParseMarkup(std::string_view text, SpriteCache& sprites, bool readTags) {
     const std::string valid = utf8::replace_invalid(text);
     MarkedText result;
     Symbol pen;
     for (std::string_view rest = valid; !rest.empty();) {
         if (readTags && rest.front() == '<') {
             const std::size_t end = rest.find('>');
-            if (end != std::string_view::npos && ApplyTag(rest.substr(1, end - 1), pen, result)) {
+            if (end != std::string_view::npos && ApplyTag(rest.substr(1, end - 1), pen, result, sprites)) {
                 rest.remove_prefix(end + 1);
                 continue;
             }

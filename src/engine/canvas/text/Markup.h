@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class SpriteCache;
 struct Sprite;
 
 /// A character or an icon, with what the tags around it say.
@@ -25,7 +26,8 @@ struct MarkedText {
 };
 
 /// Reads `<color=#RRGGBB>…</color>`, `<link=ID>…</link>` and `<icon=Resource/Path>`; a value may be in double quotes.
-/// Any other tag is plain text, and bytes that are not UTF-8 become the replacement character.
-MarkedText ParseMarkup(std::string_view text, bool readTags = true);
+/// Any other tag is plain text, and bytes that are not UTF-8 become the replacement character. Icons come from
+/// `sprites`.
+MarkedText ParseMarkup(std::string_view text, SpriteCache& sprites, bool readTags = true);
 
 }  // namespace Engine

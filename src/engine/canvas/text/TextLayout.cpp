@@ -72,12 +72,14 @@ Paragraph BreakLines(std::span<const Symbol> symbols, const TextStyle& style, fl
 
 }  // namespace
 
-Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
-    return BreakLines(ParseMarkup(text, style.markup).symbols, style, maxWidth / style.fontSize).size * style.fontSize;
+Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float maxWidth, SpriteCache& sprites) {
+    return BreakLines(ParseMarkup(text, sprites, style.markup).symbols, style, maxWidth / style.fontSize).size *
+           style.fontSize;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Box& box) : fontSize(style.fontSize) {
-    const MarkedText marked = ParseMarkup(text, style.markup);
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Box& box, SpriteCache& sprites)
+    : fontSize(style.fontSize) {
+    const MarkedText marked = ParseMarkup(text, sprites, style.markup);
     const Vec2 room(box.Width() > 0.0f ? box.Width() : Unlimited, box.Height() > 0.0f ? box.Height() : Unlimited);
     const float minFontSize = std::max(style.fontSize * style.minFontScale, 1.0f);
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class SpriteCache;
 struct Sprite;
 struct Symbol;
 
@@ -35,11 +36,12 @@ public:
     };
 
     /// The room that the text takes at its full size, in lines no longer than `maxWidth`.
-    static Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth);
+    static Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth, SpriteCache& sprites);
 
     TextLayout() = default;
-    /// A box without width or height does not limit the text that way: it is only aligned to it.
-    TextLayout(std::string_view text, const TextStyle& style, const Box& box);
+    /// A box without width or height does not limit the text that way: it is only aligned to it. Icons come from
+    /// `sprites`.
+    TextLayout(std::string_view text, const TextStyle& style, const Box& box, SpriteCache& sprites);
 
     float FontSize() const { return fontSize; }
     std::size_t LineCount() const { return lineCount; }
