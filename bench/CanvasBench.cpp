@@ -25,7 +25,7 @@ Object& OpenCrowdedWindow(Testing::CanvasRig& rig) {
 /// Everything that a frame of the window costs before OpenGL sees it.
 void CanvasFrameBeforeDrawing(benchmark::State& state) {
     Testing::CanvasRig rig;
-    Screen::Current().Resize(ScreenSize);
+    rig.screen.Resize(ScreenSize);
     OpenCrowdedWindow(rig);
     const DrawList& list = rig.canvases.BuildDrawList();
     for (auto _ : state) {
@@ -41,7 +41,7 @@ void CanvasFirstOpening(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Testing::CanvasRig>();
-        Screen::Current().Resize(ScreenSize);
+        rig->screen.Resize(ScreenSize);
         state.ResumeTiming();
         OpenCrowdedWindow(*rig);
         rig->canvases.BuildDrawList();

@@ -39,7 +39,7 @@ struct DeviceJourney : Testing::Journey {
 
     void TapSwitch(std::string_view row) {
         const Engine::Vec3 place = MainCanvas().Find("PauseWindow")->Find(row)->Find("Switch")->Position();
-        game->Click({place.x, static_cast<float>(Engine::Screen::Current().Height()) - place.y});
+        game->Click({place.x, static_cast<float>(game->Resolve<Engine::Screen>().Height()) - place.y});
     }
 };
 

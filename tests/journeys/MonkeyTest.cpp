@@ -90,7 +90,7 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
 
     Engine::Vec2 Anywhere() {
         const float x = random.Value();
-        return Engine::Vec2(x, random.Value()) * Engine::Vec2(Engine::Screen::Current().Size());
+        return Engine::Vec2(x, random.Value()) * Engine::Vec2(game->Resolve<Engine::Screen>().Size());
     }
 
     void TapAnyButton() {

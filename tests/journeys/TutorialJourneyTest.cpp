@@ -83,7 +83,7 @@ TEST_F(TutorialJourneyTest, BothDocumentsCanBeReadBeforeConsenting) {
     const Engine::Box terms =
         Engine::RectTransform::Of(*Engine::Scenes::Current().Active().Root().Find("Terms")).ScreenBounds();
     for (const float height : {0.25f, 0.5f, 0.75f}) {
-        game->Click(Driver::Flip(terms.PointAt({0.45f, height})));
+        game->Click(Driver::Flip(game->Resolve<Engine::Screen>(), terms.PointAt({0.45f, height})));
     }
     EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("privacy"), testing::EndsWith("terms")));
     EXPECT_EQ(game->State()["scene"], "GDPR");
@@ -120,7 +120,7 @@ TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallKeepsItsRingOnTheScreenAndT
     Start({.knowsTheGame = false});
     const Engine::Object& root = Engine::Scenes::Current().Active().Root();
     const float wall = root.GetComponentInChildren<BoardAuthoring>()->InnerExtents().x;
-    const Engine::Box screen{Vec2(0), Vec2(Engine::Screen::Current().Size())};
+    const Engine::Box screen{Vec2(0), Vec2(game->Resolve<Engine::Screen>().Size())};
 
     for (const float side : {-1.0f, 1.0f}) {
         // Where the first merge leaves its toy when the twins meet against a side of the tray.

@@ -37,7 +37,8 @@ constexpr float DigRadiansPerFrame = 0.25f;
 
 BoardBot::BoardBot(Engine::Container& scope, std::function<void()> step, std::function<bool()> isBlocked)
     : world(scope.Resolve<Engine::World>()), scope(scope), input(scope.Resolve<Engine::Input>()),
-      camera(scope.Resolve<Engine::Camera>()), step(std::move(step)), isBlocked(std::move(isBlocked)) {}
+      camera(scope.Resolve<Engine::Camera>()), screen(scope.Resolve<Engine::Screen>()), step(std::move(step)),
+      isBlocked(std::move(isBlocked)) {}
 
 int BoardBot::Solve(int mergeLimit) {
     const Engine::Clock& clock = Engine::Clock::Current();
@@ -118,7 +119,7 @@ Vec2 BoardBot::ScreenPointOf(Entity unit, Vec3 offset) const {
 }
 
 void BoardBot::Play(const Move& move) {
-    const float stride = ScreenHeightsPerFrame * static_cast<float>(Engine::Screen::Current().Height());
+    const float stride = ScreenHeightsPerFrame * static_cast<float>(screen.Height());
     const auto isFree = [this](Entity unit) { return world.Exists(unit) && !world.Has<MergingTag>(unit); };
 
     input.MovePointer(move.grip);

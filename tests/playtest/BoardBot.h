@@ -11,6 +11,7 @@ namespace Engine {
 class Camera;
 class Container;
 class Input;
+class Screen;
 class World;
 }  // namespace Engine
 
@@ -46,6 +47,7 @@ private:
     Engine::Container& scope;
     Engine::Input& input;
     Engine::Camera& camera;
+    const Engine::Screen& screen;
     std::function<void()> step;
     std::function<bool()> isBlocked;
     std::size_t turn = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ecs/Pose.h"
 #include "engine/ecs/World.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "simulation/units/UnitComponents.h"
 #include "tests/playtest/Driver.h"
@@ -26,8 +27,9 @@ Engine::Json DescribeUnits(Engine::Container& scope) {
         return units;
     }
     auto& world = scope.Resolve<Engine::World>();
+    const auto& screen = scope.Resolve<Engine::Screen>();
     world.ForEach<UnitComponentData, Engine::Pose>([&](Engine::Entity unit, const auto& ranks, const auto& pose) {
-        const Engine::IVec2 point = glm::round(Driver::Flip(camera->WorldToScreenPoint(pose.position)));
+        const Engine::IVec2 point = glm::round(Driver::Flip(screen, camera->WorldToScreenPoint(pose.position)));
         units.push_back({{"id", IdOf(unit)},
                          {"rank", ranks.rankID},
                          {"next", ranks.nextRankID},

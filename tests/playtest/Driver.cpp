@@ -46,7 +46,7 @@ bool IsBoardCovered(Engine::Container& scope) {
     const auto isPopUp = [](const Velto::GUI::WindowBase* window) {
         return window->GetObject().Parent()->Name() == Engine::EnumName(Velto::GUI::WindowLayer::Foreground);
     };
-    const Engine::Vec2 middle = Engine::Screen::Current().SafeArea().Center();
+    const Engine::Vec2 middle = scope.Resolve<Engine::Screen>().SafeArea().Center();
     return Engine::Clock::Current().TimeScale() == 0 || scope.Resolve<Engine::EventSystem>().HandlerAt(middle) ||
            std::ranges::any_of(scope.Resolve<Velto::GUI::WindowsContainer>().Windows(), isPopUp);
 }
@@ -84,13 +84,13 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 
 void Driver::Press(Engine::Vec2 point) {
     auto& input = Resolve<Engine::Input>();
-    input.MovePointer(Flip(point));
+    input.MovePointer(Flip(Resolve<Engine::Screen>(), point));
     input.PressPointer();
     Step();
 }
 
 void Driver::Move(Engine::Vec2 point) {
-    Resolve<Engine::Input>().MovePointer(Flip(point));
+    Resolve<Engine::Input>().MovePointer(Flip(Resolve<Engine::Screen>(), point));
     Step();
 }
 
@@ -101,7 +101,7 @@ void Driver::Release() {
 
 void Driver::Click(Engine::Vec2 point) {
     auto& input = Resolve<Engine::Input>();
-    input.MovePointer(Flip(point));
+    input.MovePointer(Flip(Resolve<Engine::Screen>(), point));
     input.PressPointer();
     Release();
 }
@@ -121,7 +121,7 @@ void Driver::Resize(Engine::IVec2 size) {
     if (window) {
         window->Resize(size);
     }
-    Engine::Screen::Current().Resize(size);
+    Resolve<Engine::Screen>().Resize(size);
     Step();
 }
 
@@ -141,7 +141,7 @@ void Driver::SetNetwork(bool on) {
 
 void Driver::Draw() {
     if (!window) {
-        window = std::make_unique<Engine::Window>("Pellando", Engine::Screen::Current().Size(),
+        window = std::make_unique<Engine::Window>("Pellando", Resolve<Engine::Screen>().Size(),
                                                   Engine::Window::Kind::Offscreen);
     }
     game->Runtime().Draw();
@@ -225,8 +225,8 @@ Engine::Container& Driver::Scope() {
     return Engine::Scenes::Current().Active().Scope();
 }
 
-Engine::Vec2 Driver::Flip(Engine::Vec2 point) {
-    return {point.x, static_cast<float>(Engine::Screen::Current().Height()) - point.y};
+Engine::Vec2 Driver::Flip(const Engine::Screen& screen, Engine::Vec2 point) {
+    return {point.x, static_cast<float>(screen.Height()) - point.y};
 }
 
 }  // namespace Quarn::Pellando

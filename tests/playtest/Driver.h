@@ -11,8 +11,9 @@
 #include <optional>
 
 namespace Engine {
+class Screen;
 class Window;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 
@@ -78,8 +79,8 @@ public:
     std::vector<std::string> Errors() const { return log.Errors(); }
     std::vector<std::string> Warnings() const { return log.Warnings(); }
 
-    /// Between the driver's points and the game's, in either direction.
-    static Engine::Vec2 Flip(Engine::Vec2 point);
+    /// Between the driver's points and the game's on that screen, in either direction.
+    static Engine::Vec2 Flip(const Engine::Screen& screen, Engine::Vec2 point);
 
 private:
     void CutWrites(std::function<bool(Writes)> shouldFail);

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Markup.h"
+#include "engine/host/Screen.h"
 #include "tests/playtest/Driver.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
@@ -76,11 +77,12 @@ Json DescribeWindows(Engine::Container& scope) {
 
 Json DescribeButtons(Engine::Container& scope) {
     auto& canvases = scope.Resolve<Engine::CanvasSystem>();
+    const auto& screen = scope.Resolve<Engine::Screen>();
     Json buttons = Json::array();
     for (const auto& [element, state] : Elements(canvases)) {
         const auto* button = dynamic_cast<const Engine::Button*>(element);
         if (const auto point = button ? FindTapPoint(canvases, *button, state.clip) : std::nullopt) {
-            const Engine::IVec2 fromTop = Driver::Flip(*point);
+            const Engine::IVec2 fromTop = Driver::Flip(screen, *point);
             buttons.push_back({{"owner", OwnerOf(*button)},
                                {"action", button->ClickOperation().Name()},
                                {"object", button->GetObject().Name()},

@@ -63,7 +63,7 @@ Json Sheet(const std::vector<std::string>& models) {
 void WriteToySheets(const std::filesystem::path& folder) {
     Engine::Window window("Toys", SheetSize, Engine::Window::Kind::Offscreen);
     TestEngine engine;
-    Engine::Screen::Current().Resize(SheetSize);
+    engine.Scope().Resolve<Engine::Screen>().Resize(SheetSize);
 
     std::map<std::string, std::vector<std::string>> themes;
     for (const std::string& model : Engine::Resources::Current().List("Models/Toys")) {

@@ -6,16 +6,8 @@
 #include "velto/gui/GuiInstaller.h"
 
 namespace Testing {
-namespace {
-
-Engine::Vec2 Middle() {
-    return Engine::Vec2(Engine::Screen::Current().Size()) / 2.0f;
-}
-
-}  // namespace
-
 CanvasRig::CanvasRig() {
-    Engine::Screen::Current().Resize(Engine::Canvas::ReferenceSize);
+    screen.Resize(Engine::Canvas::ReferenceSize);
     Instantiate(R"({"components": {"GuiInstaller": {"$use": "Scenes/Project#components/GuiInstaller"}}})")
         .RequireComponent<Velto::GUI::GuiInstaller>()
         .InstallBindings(Scope());
@@ -54,6 +46,10 @@ void CanvasRig::Click(Engine::Vec2 point) {
     Aim(point);
     Scope().Resolve<Engine::Input>().PressPointer();
     Release();
+}
+
+Engine::Vec2 CanvasRig::Middle() const {
+    return Engine::Vec2(screen.Size()) / 2.0f;
 }
 
 void CanvasRig::Aim(Engine::Vec2 point) {

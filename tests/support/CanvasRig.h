@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/host/Screen.h"
 #include "tests/support/TestEngine.h"
 
 namespace Testing {
@@ -29,8 +30,10 @@ public:
     void Click(Engine::Vec2 point);
 
     Engine::CanvasSystem& canvases = Scope().Resolve<Engine::CanvasSystem>();
+    Engine::Screen& screen = Scope().Resolve<Engine::Screen>();
 
 private:
+    Engine::Vec2 Middle() const;
     void Aim(Engine::Vec2 point);
 };
 

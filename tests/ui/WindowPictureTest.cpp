@@ -22,7 +22,7 @@ struct WithContext {
 class WindowPicture : public testing::Test, public WithContext, public Testing::CanvasRig {
 protected:
     WindowPicture() {
-        Engine::Screen::Current().Resize(window.PixelSize());
+        screen.Resize(window.PixelSize());
         // The announcer tells the game that it is up.
         const auto bus = std::make_shared<Engine::SignalBus>();
         bus->Declare<LevelCompleteAnnounceSignal>();

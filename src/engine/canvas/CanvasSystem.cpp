@@ -16,7 +16,7 @@ CanvasSystem::CanvasSystem(FrameLoop& loop) {
     // The renderer asks at the start of every drawing, so this is also when the list is built.
     hooks += renderer->AskingIfHidden.Subscribe([this](bool& isHidden) { isHidden |= BuildDrawList().CoversScreen(); });
     hooks += loop.On(Phase::Draw, [this] { Draw(); });
-    hooks += Screen::Current().Resized.Subscribe([this] { LayOut(); });
+    hooks += screen->Resized.Subscribe([this] { LayOut(); });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -24,23 +24,23 @@ CanvasSystem::~CanvasSystem() = default;
 void CanvasSystem::Add(Canvas& canvas) {
     canvases.emplace_back(canvas);
     if (canvas.IsRoot()) {
-        canvas.CoverScreen(Screen::Current().Size());
+        canvas.CoverScreen(screen->Size());
     }
 }
 
 float CanvasSystem::Scale() const {
-    return Canvas::ScaleFor(Screen::Current().Size());
+    return Canvas::ScaleFor(screen->Size());
 }
 
 void CanvasSystem::LayOut() {
     for (Canvas* root : Roots()) {
-        root->CoverScreen(Screen::Current().Size());
+        root->CoverScreen(screen->Size());
         root->GetRectTransform().LayOut();
     }
 }
 
 const CanvasStack& CanvasSystem::Gather() {
-    stack.Gather(Roots(), Screen::Current().Size());
+    stack.Gather(Roots(), screen->Size());
     return stack;
 }
 
@@ -50,10 +50,10 @@ const DrawList& CanvasSystem::BuildDrawList() {
     // A window that has just opened brings many new pictures. Rasterised together they cost the slowest of them rather
     // than the sum; the list is then drawn again with them.
     atlas.DeferSprites();
-    drawList.Begin(Screen::Current().Size());
+    drawList.Begin(screen->Size());
     elements.Draw(drawList, atlas);
     if (atlas.RasterizeDeferred()) {
-        drawList.Begin(Screen::Current().Size());
+        drawList.Begin(screen->Size());
         elements.Draw(drawList, atlas);
     }
     return drawList;
@@ -74,7 +74,7 @@ void CanvasSystem::Draw() {
     if (!painter) {
         painter = std::make_unique<CanvasPainter>(Resources::Current().ReadText("Shaders/Canvas", ".glsl"));
     }
-    Gl::RenderTarget::Window(Screen::Current().Size()).Bind();
+    Gl::RenderTarget::Window(screen->Size()).Bind();
     painter->Paint(drawList);
 }
 

@@ -11,6 +11,7 @@ class CanvasPainter;
 class FrameLoop;
 class Input;
 class Renderer;
+class Screen;
 
 /// Takes all canvases through the frame: the pointer first, layout after the updates, and drawing over the world.
 class CanvasSystem {
@@ -36,6 +37,7 @@ private:
 
     Injected<Input> input;
     Injected<Renderer> renderer;
+    Injected<Screen> screen;
     SpriteCache sprites;
     Atlas atlas;
     CanvasStack stack;

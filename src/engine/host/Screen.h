@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Ambient.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
 
 /// The picture that the game fills, in pixels.
-class Screen : public Ambient<Screen> {
+class Screen {
 public:
     explicit Screen(IVec2 size) : size(size) {}
 

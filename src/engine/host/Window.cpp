@@ -132,6 +132,7 @@ void Window::SetIcon(const Picture& icon) {
 void Window::Play(Runtime& runtime) {
     Container& services = runtime.Services();
     auto& application = services.Resolve<Application>();
+    auto& screen = services.Resolve<Screen>();
     const Subscription links = application.UrlRequested.Subscribe([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) {
             Log::Warning("Cannot open {}: {}", url, SDL_GetError());
@@ -151,7 +152,7 @@ void Window::Play(Runtime& runtime) {
         }
 
         const auto now = SteadyClock::now();
-        Screen::Current().Resize(PixelSize());
+        screen.Resize(PixelSize());
         runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         runtime.Draw();
         SDL_GL_SwapWindow(window.get());

@@ -12,7 +12,7 @@ Camera& Camera::Main(const Renderer& renderer) {
 }
 
 View Camera::GetView() const {
-    return {GetObject().Position(), GetObject().Rotation(), lens, Vec2(Screen::Current().Size())};
+    return {GetObject().Position(), GetObject().Rotation(), lens, Vec2(screen->Size())};
 }
 
 void Camera::OnEnable() {

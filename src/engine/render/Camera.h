@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Renderer;
+class Screen;
 
 /// Shows the world from its object, along that object's z, on the whole screen. See `View` for screen points.
 class Camera : public Component {
@@ -28,6 +29,7 @@ protected:
 
 private:
     Injected<Renderer> renderer;
+    Injected<Screen> screen;
     Lens lens;
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -41,7 +41,7 @@ void Renderer::Draw() {
     }
     Collecting.Invoke(frame);
     painter->Paint(frame, {qualityLevels.at(static_cast<std::size_t>(qualityLevel)), pipeline, globals},
-                   Gl::RenderTarget::Window(Screen::Current().Size()));
+                   Gl::RenderTarget::Window(screen->Size()));
 }
 
 }  // namespace Engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/FrameLoop.h"
+#include "engine/inject/Injected.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/passes/RenderPass.h"
 
 namespace Engine {
 
 class Camera;
+class Screen;
 class WorldPainter;
 
 /// Draws the world, under the canvas. It keeps no list of what to draw but asks for it with every frame it draws, so a
@@ -41,6 +43,7 @@ private:
 
     void Draw();
 
+    Injected<Screen> screen;
     std::vector<Camera*> cameras;
     std::vector<QualitySettings> qualityLevels;
     int qualityLevel;  // the best, until the game has chosen

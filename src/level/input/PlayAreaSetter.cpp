@@ -33,7 +33,7 @@ PlayArea PlayAreaFor(ResolutionType resolution) {
 }  // namespace
 
 void PlayAreaSetter::Initialize() {
-    screenResized = Engine::Screen::Current().Resized.Subscribe([this] { Refit(); });
+    screenResized = screen->Resized.Subscribe([this] { Refit(); });
     SetConfigs();
 }
 
@@ -46,7 +46,7 @@ void PlayAreaSetter::Refit() {
 }
 
 void PlayAreaSetter::SetConfigs() {
-    const PlayArea area = PlayAreaFor(ScreenResolution(Engine::Screen::Current().Size()).GetResolution());
+    const PlayArea area = PlayAreaFor(ScreenResolution(screen->Size()).GetResolution());
     boardConfig->width = area.boardWidth;
     boardConfig->height = BoardHeight;
 

@@ -5,6 +5,10 @@
 #include "engine/inject/Lifecycle.h"
 #include "engine/inject/SignalBus.h"
 
+namespace Engine {
+class Screen;
+}  // namespace Engine
+
 namespace Quarn::Pellando {
 
 struct BoardConfig;
@@ -25,6 +29,7 @@ private:
     Engine::Injected<BoardConfig> boardConfig;
     Engine::Injected<SpawnConfig> spawnConfig;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::Screen> screen;
     Engine::Subscription screenResized;
 };
 

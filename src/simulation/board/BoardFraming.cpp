@@ -14,14 +14,14 @@ using Engine::Vec3;
 ENGINE_COMPONENT(BoardFraming);
 
 void BoardFraming::Start() {
-    Keep(Engine::Screen::Current().Resized.Subscribe(this, &BoardFraming::Frame));
+    Keep(screen->Resized.Subscribe(this, &BoardFraming::Frame));
     Keep(signalBus->Subscribe<BoardSizeSignal>([this] { Frame(); }));
     Frame();
 }
 
 void BoardFraming::Frame() {
-    const Vec2 screen = Engine::Screen::Current().Size();
-    const Vec2 half = screen / std::min(screen.x / referenceSize.x, screen.y / referenceSize.y) / 2.0f;
+    const Vec2 size = screen->Size();
+    const Vec2 half = size / std::min(size.x / referenceSize.x, size.y / referenceSize.y) / 2.0f;
     const float fieldOfView = RequireComponent<Engine::Camera>().GetLens().fieldOfView;
     const float slopePerPixel = std::tan(glm::radians(fieldOfView) / 2) / half.y;
     const float topSlope = (half.y - topInset) * slopePerPixel;

@@ -4,6 +4,10 @@
 #include "engine/scene/Component.h"
 #include "simulation/board/BoardAuthoring.h"
 
+namespace Engine {
+class Screen;
+}  // namespace Engine
+
 namespace Quarn::Pellando {
 
 /// Moves the camera, without turning it, to where the board is as large as the screen between the bars allows,
@@ -13,6 +17,7 @@ class BoardFraming : public Engine::Component {
     void Frame();
 
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::Screen> screen;
     Engine::Handle<BoardAuthoring> board;
     Engine::Vec3 rim{0};  // width, height and depth of the tray's rim, in world units
 

@@ -46,7 +46,7 @@ void SetOffset::ApplyOffset() {
 
 void SetOffset::ClampPosition(RectTransform& rect) const {
     const Engine::Box bounds = rect.ScreenBounds();
-    const Engine::Vec2 farBorder = Engine::Vec2(Engine::Screen::Current().Size()) - minBorderOffset;
+    const Engine::Vec2 farBorder = Engine::Vec2(screen->Size()) - minBorderOffset;
     Engine::Vec3 position = rect.GetObject().Position();
     for (const int axis : {0, 1}) {
         if (offset[axis] != 0) {

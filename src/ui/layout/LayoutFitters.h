@@ -2,6 +2,10 @@
 
 #include "engine/canvas/RectTransform.h"
 
+namespace Engine {
+class Screen;
+}  // namespace Engine
+
 namespace Quarn::Pellando {
 
 /// Spreads the children of the row on its object from edge to edge.
@@ -40,6 +44,7 @@ public:
     static float GetClampRangeOffset(float minValue, float maxValue, float minBorder, float maxBorder);
 
 private:
+    Engine::Injected<Engine::Screen> screen;
     Engine::Vec2 offset{0};
     Engine::Vec2 minBorderOffset{0};                      // screen pixels
     Engine::Handle<Engine::RectTransform> rectTransform;  // by default its own

@@ -17,7 +17,7 @@ struct CanvasPictureTest : testing::Test, WithContext, Testing::CanvasRig {};
 struct DrawListTest : testing::Test, Testing::CanvasRig {};
 
 TEST_F(CanvasPictureTest, FadesMasksFillsAndGreyReachThePixels) {
-    Screen::Current().Resize(window.PixelSize());
+    screen.Resize(window.PixelSize());
     Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#0000FF"}}, "children": {
         "Faded": {"position": [0, 600], "components": {"RectTransform": {"size": 200}, "CanvasGroup": {"alpha": 0.5}, "Image": {"color": "#FF0000"}}},
         "Mask": {"position": [0, 200], "components": {"RectTransform": {"size": 100}, "RectMask": {}},

@@ -35,10 +35,9 @@ TEST_F(LayoutTest, CornersStayInTheirCornersAtEveryScreenShape) {
     Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}}, "children": {
         "Corner": {"components": {"RectTransform": {"anchor": "TopRight", "pivot": 1, "size": 150}}}}})");
 
-    for (const auto& [screen, side] :
-         {std::pair<IVec2, float>{{540, 960}, 75}, {{768, 1024}, 80}, {{1080, 2400}, 150}}) {
-        Screen::Current().Resize(screen);
-        const Vec2 corner = Vec2(screen) / 2.0f;
+    for (const auto& [size, side] : {std::pair<IVec2, float>{{540, 960}, 75}, {{768, 1024}, 80}, {{1080, 2400}, 150}}) {
+        screen.Resize(size);
+        const Vec2 corner = Vec2(size) / 2.0f;
         EXPECT_EQ(BoundsOf("Corner"), (Box{corner - side, corner}));
     }
 }

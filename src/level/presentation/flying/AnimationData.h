@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/Screen.h"
+#include "engine/core/Math.h"
 #include "engine/motion/Ease.h"
 
 namespace Quarn::Pellando {
@@ -23,8 +23,8 @@ struct AnimationPoint : AnimationData {
 /// A move to a point that is given in fractions of the screen.
 /// No template of ours names one; a fly animation aimed at a point of the screen, not at a view, would.
 struct AnimationRelativePoint : AnimationData {
-    /// In pixels.
-    Engine::Vec2 Value() const { return Engine::Vec2(x, y) * Engine::Vec2(Engine::Screen::Current().Size()); }
+    /// In pixels of a screen of that size.
+    Engine::Vec2 Value(Engine::IVec2 screenSize) const { return Engine::Vec2(x, y) * Engine::Vec2(screenSize); }
 
     float x = 0.0f;
     float y = 0.0f;

@@ -24,10 +24,9 @@ class UIHighlighter : public Engine::Component {
     }
 
     Engine::Vec2 KeptOnScreen(Engine::Vec2 point) const {
-        const Engine::Screen& screen = Engine::Screen::Current();
-        const Engine::Rect area = screen.SafeArea();
+        const Engine::Rect area = screen->SafeArea();
         const Engine::Vec2 reach =
-            (cutRectTransform->Size() / 2.0f + ringReach) * Engine::Canvas::ScaleFor(Engine::Vec2(screen.Size()));
+            (cutRectTransform->Size() / 2.0f + ringReach) * Engine::Canvas::ScaleFor(Engine::Vec2(screen->Size()));
         // A frame larger than the screen stays in the middle.
         const Engine::Vec2 lowest = glm::min(area.Min() + reach, area.Center());
         const Engine::Vec2 highest = glm::max(area.Max() - reach, area.Center());
@@ -36,6 +35,7 @@ class UIHighlighter : public Engine::Component {
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<Engine::Camera> camera;
+    Engine::Injected<Engine::Screen> screen;
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
     Engine::Handle<Engine::RectTransform> cutRectTransform;
     float ringReach = 0;  // how far the frame and its ring reach beyond the cut, in reference pixels

@@ -26,7 +26,7 @@ Engine::Vec3 MainMenuWindowAnimator::LeftHidePoint() const {
 }
 
 Engine::Vec3 MainMenuWindowAnimator::RightHidePoint() const {
-    const auto screenWidth = static_cast<float>(Engine::Screen::Current().Width());
+    const auto screenWidth = static_cast<float>(screen->Width());
     return {screenWidth + tasksButton->ScreenBounds().Width(), tasksButton->GetObject().Position().y, 0};
 }
 

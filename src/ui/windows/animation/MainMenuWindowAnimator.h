@@ -5,6 +5,10 @@
 #include "level/presentation/flying/AnimationData.h"
 #include "velto/gui/windows/IWindowAnimator.h"
 
+namespace Engine {
+class Screen;
+}  // namespace Engine
+
 namespace Quarn::Pellando {
 
 /// How the buttons of the main menu come and go. The play button's timing serves the tasks button too.
@@ -33,6 +37,7 @@ private:
     void MoveButtons(Engine::Vec3 playTarget, Engine::Vec3 tasksTarget, const AnimationData& motion,
                      std::function<void()> onEnd);
 
+    Engine::Injected<Engine::Screen> screen;
     Engine::Asset<MainMenuAnimationConfig> config;
     Engine::Handle<Engine::RectTransform> playButtonRectTransform;
     Engine::Handle<Engine::RectTransform> tasksButton;

@@ -7,13 +7,12 @@ namespace Velto::GUI {
 ENGINE_COMPONENT(UISafeArea);
 
 void UISafeArea::Apply(bool isForce) {
-    const Engine::Screen& screen = Engine::Screen::Current();
-    if (!isForce && screen.SafeArea() == currentArea) {
+    if (!isForce && screen->SafeArea() == currentArea) {
         return;
     }
-    currentArea = screen.SafeArea();
-    const Engine::Vec2 min = currentArea.Min() / Engine::Vec2(screen.Size());
-    const Engine::Vec2 max = currentArea.Max() / Engine::Vec2(screen.Size());
+    currentArea = screen->SafeArea();
+    const Engine::Vec2 min = currentArea.Min() / Engine::Vec2(screen->Size());
+    const Engine::Vec2 max = currentArea.Max() / Engine::Vec2(screen->Size());
     Engine::RectTransform::Of(GetObject())
         .Span({ignoreLeft ? 0 : min.x, ignoreBottom ? 0 : min.y}, {ignoreRight ? 1 : max.x, ignoreTop ? 1 : max.y});
 }

@@ -2,6 +2,10 @@
 
 #include "engine/canvas/RectTransform.h"
 
+namespace Engine {
+class Screen;
+}  // namespace Engine
+
 namespace Velto::GUI {
 
 /// Keeps its rectangle, a child of one that fills the screen, clear of notches and rounded corners.
@@ -13,6 +17,7 @@ private:
     void OnAssembled() override { Engine::RectTransform::Of(GetObject()); }
     void OnEnable() override { Apply(false); }
 
+    Engine::Injected<Engine::Screen> screen;
     bool ignoreLeft = false;
     bool ignoreRight = false;
     bool ignoreTop = false;
