@@ -3,7 +3,6 @@
 #include "meta/bank/StorePrice.h"
 #include "meta/bank/Subpacks.h"
 #include "meta/offers/IOfferWindow.h"
-#include "meta/offers/OfferSkins.h"
 #include "meta/offers/OfferTimer.h"
 #include "velto/gui/windows/WindowBase.h"
 
