@@ -2,7 +2,7 @@
 
 #include "engine/inject/Injected.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/runtime/IFpsCollection.h"
+#include "level/tutorial/gameplay/IFpsCollection.h"
 
 namespace Quarn::Pellando {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace Engine {
-class Container;
-}
-
 namespace Velto::Backend {
 class ProfileProgress;
 }

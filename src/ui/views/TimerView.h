@@ -4,7 +4,6 @@
 #include "velto/gui/animation/CanvasGroupEffect.h"
 
 namespace Engine {
-class Graphic;
 class Text;
 }  // namespace Engine
 

@@ -240,14 +240,17 @@ TEST_F(WindowsTest, AWindowIsOfItsOwnClassAndOfEachBaseThatItsFieldsName) {
     EXPECT_EQ(container.TryGetWindow(Engine::TypeId::Of<ShopWindow>()), nullptr);
 }
 
-TEST_F(WindowsTest, AWindowShownAsAViewIsTheLiveWindowWhenItImplementsTheViewAndNullOtherwise) {
+TEST_F(WindowsTest, AWindowShownAsAViewIsTheLiveWindowWhenItImplementsTheViewAndNullWithAnErrorOtherwise) {
     ISaleView* sale = shower.ShowAs<ISaleView>(declaredSaleWindow, Main);
     ASSERT_NE(sale, nullptr);
     EXPECT_EQ(sale->Discount(), 30);
     EXPECT_EQ(sale, dynamic_cast<ISaleView*>(container.TryGetWindow(declaredSaleWindow)));
 
+    EXPECT_THAT(log.Errors(), IsEmpty());
+
     EXPECT_EQ(shower.ShowAs<ISaleView>(Engine::TypeId::Of<BareWindow>(), Main), nullptr);
     EXPECT_NE(container.TryGetWindow(Engine::TypeId::Of<BareWindow>()), nullptr);
+    EXPECT_THAT(log.Errors(), ElementsAre("Velto::GUI::BareWindow is not a Velto::GUI::ISaleView"));
 }
 
 }  // namespace

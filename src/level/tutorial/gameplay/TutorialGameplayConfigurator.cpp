@@ -2,12 +2,12 @@
 
 #include "engine/ecs/World.h"
 #include "engine/inject/SignalBus.h"
-#include "foundation/runtime/IFpsCollection.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "level/loop/GameplayObjects.h"
 #include "level/tutorial/gameplay/HandMover.h"
+#include "level/tutorial/gameplay/IFpsCollection.h"
 #include "simulation/units/UnitComponents.h"
 
 namespace Quarn::Pellando {

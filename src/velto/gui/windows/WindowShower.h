@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 #include <set>
@@ -49,10 +50,16 @@ public:
     bool Close(Engine::TypeId type);
     void SetAside(Engine::TypeId type, WindowLayer windowLayer);
 
-    /// Shows by class as above and answers the window as the view it implements, or null if it is not one.
+    /// Shows by class as above and answers the window as the view it implements. A window that does not implement
+    /// it is left open as it is, with an error, and answered as null.
     template <class View>
     View* ShowAs(Engine::TypeId type, WindowLayer windowLayer) {
-        return dynamic_cast<View*>(Show(type, windowLayer));
+        WindowBase* window = Show(type, windowLayer);
+        auto* view = dynamic_cast<View*>(window);
+        if (window && !view) {
+            Engine::Log::Error("{0} is not a {1}", type.Name(), Engine::TypeName<View>());
+        }
+        return view;
     }
 
     /// Only unregisters the window. To close one, call its own `Close`.
