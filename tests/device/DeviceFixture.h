@@ -17,7 +17,8 @@ namespace Quarn::Pellando {
 /// The signals, the settings and the device's services, without the rest of the game to answer those signals.
 struct DeviceFixture : testing::Test, Testing::TestEngine {
     DeviceFixture() {
-        Scope().Bind<Velto::Common::Profile>(std::string(Velto::Common::Profile::DefaultScrambleKey));
+        Scope().Bind<Velto::Common::Profile>(std::cref(Get<Engine::SaveFolder>()),
+                                             std::string(Velto::Common::Profile::DefaultScrambleKey));
         auto& profile = Get<Velto::Common::Profile>();
         Scope().BindInstance(profile.InitLocalData<GameSettingsLocalData>("game_settings"));
         Scope().BindInstance(profile.InitLocalData<NotificationsLocalData>("notifications"));

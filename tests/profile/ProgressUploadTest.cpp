@@ -28,7 +28,7 @@ protected:
         Scope().BindReference(bus);
         Scope().Bind<ServiceConnectionInfo>();
         Scope().Bind<Velto::Backend::ProfileService>();
-        Scope().BindInstance(Velto::Common::Profile().InitServerData<UserServerProfileData>("profile"));
+        Scope().BindInstance(Profile().InitServerData<UserServerProfileData>("profile"));
         Scope().Bind<UserProfileDataSaver>();
         Scope().Bind<RequestFailTryCounter>();
         Scope().Bind<DeviceAuthTokenProvider>().As<IAuthTokenProvider>();
@@ -39,10 +39,12 @@ protected:
         Stored().SetProfile({.id = "p", .version = 5, .lastSessionId = "s"});
     }
 
+    Velto::Common::Profile Profile() { return Velto::Common::Profile(Scope().Resolve<Engine::SaveFolder>()); }
+
     UserServerProfileData& Stored() { return Scope().Resolve<UserServerProfileData>(); }
 
     /// The version in the file, which is what the next start compares with the backend's.
-    int VersionOnDisk() { return Velto::Common::Profile().InitServerData<UserServerProfileData>("profile")->Version(); }
+    int VersionOnDisk() { return Profile().InitServerData<UserServerProfileData>("profile")->Version(); }
 
     void Earn(int coins) {
         auto& currencies = Scope().Resolve<CurrencyProgressData>();

@@ -1,4 +1,5 @@
 #include "app/installers/AppBindings.h"
+#include "engine/core/SaveFolder.h"
 #include "engine/scene/Installer.h"
 #include "foundation/runtime/UnsavedChangesSaver.h"
 #include "profile/commit/AbTestProfileData.h"
@@ -33,7 +34,7 @@ void BindServerData(Engine::Container& container, const std::string& name) {
 }  // namespace
 
 void AppBindings::BindProfile(Engine::Container& container, const std::string& scrambleKey) {
-    container.Bind<Profile>(scrambleKey);
+    container.Bind<Profile>(std::cref(container.Resolve<Engine::SaveFolder>()), scrambleKey);
     BindLocalData<AgreementLocalData>(container, "agreement");
     BindLocalData<GameSettingsLocalData>(container, "game_settings");
     BindLocalData<CurrencyLocalData>(container, "currency");

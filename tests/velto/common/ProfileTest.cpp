@@ -25,7 +25,7 @@ struct Purse : LocalProfileData {
 struct ProfileTest : Test, Testing::TestEngine {
     std::shared_ptr<Purse> Open() { return store.InitLocalData<Purse>("purse"); }
 
-    Profile store;
+    Profile store{runtime.Services().Resolve<Engine::SaveFolder>()};
     std::filesystem::path file = folder.Path() / "profile/local/purse.data";
 };
 

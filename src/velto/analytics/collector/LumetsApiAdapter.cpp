@@ -1,7 +1,6 @@
 #include "velto/analytics/collector/LumetsApiAdapter.h"
 
 #include "engine/core/Guid.h"
-#include "engine/core/SaveFolder.h"
 #include "velto/analytics/GameAnalytics.h"
 #include "velto/common/time/ExponentialBackOff.h"
 
@@ -34,8 +33,7 @@ void LumetsApiAdapter::Load() {
     session.emplace(LumetSession::Minutes(sessionTimeout));
     resource = GetObject().Scope().Create<LumetResource>(ServerApi::ServiceConfig{url, appKey},
                                                          fmt::format("/prod/{}/{}", projectName, GetPlatform()));
-    statStorage =
-        std::make_shared<StatStorage>(Engine::SaveFolder::Current().Path() / gameAnalytics->Configuration().folder);
+    statStorage = std::make_shared<StatStorage>(saveFolder->Path() / gameAnalytics->Configuration().folder);
     LoadStoredBatches();
     Launch(KeepStorageUpdated());
 }

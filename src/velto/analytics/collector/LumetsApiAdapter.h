@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SaveFolder.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/host/Application.h"
 #include "velto/analytics/ApiAdapter.h"
@@ -50,6 +51,7 @@ private:
 
     Engine::Injected<Engine::Application> application;
     Engine::Injected<Engine::ThreadPool> pool;
+    Engine::Injected<Engine::SaveFolder> saveFolder;
 
     std::string url;  // ends in "/collect"
     std::string projectName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SaveFolder.h"
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "velto/backend/BackendConfig.h"
@@ -38,9 +39,10 @@ private:
 
     Engine::Injected<BackendConfig> backendConfig;
     Engine::Injected<ConfigSrcJsonTypeConverter> configSrcJsonTypeConverter;
-    std::filesystem::path listFile = ConfigPathProvider::GetPath("cfg") / "aggregation";
-    MetaStorage meta{MetaFolder, backendConfig->configCacheKey};
-    SrcStorage src{"cfg/src", backendConfig->configCacheKey};
+    Engine::Injected<Engine::SaveFolder> saveFolder;
+    std::filesystem::path listFile = ConfigPathProvider::GetPath(saveFolder->Path(), "cfg") / "aggregation";
+    MetaStorage meta{saveFolder->Path(), MetaFolder, backendConfig->configCacheKey};
+    SrcStorage src{saveFolder->Path(), "cfg/src", backendConfig->configCacheKey};
     AggregationInfo aggregationInfo;
 
     static constexpr const char* MetaFolder = "cfg/meta";

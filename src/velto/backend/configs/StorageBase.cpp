@@ -2,7 +2,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/SaveFolder.h"
 #include "engine/scene/Resources.h"
 #include "velto/common/Scrambler.h"
 
@@ -15,12 +14,8 @@ constexpr int Indent = 2;
 
 }  // namespace
 
-std::filesystem::path ConfigPathProvider::GetPersistentPath() {
-    return Engine::SaveFolder::Current().Path();
-}
-
-std::filesystem::path ConfigPathProvider::GetPath(std::string_view folder) {
-    std::filesystem::path path = GetPersistentPath() / folder;
+std::filesystem::path ConfigPathProvider::GetPath(const std::filesystem::path& persistent, std::string_view folder) {
+    std::filesystem::path path = persistent / folder;
     try {
         Engine::Files::MakeFolder(path);  // sets aside a file in the way, with a warning
     } catch (const std::filesystem::filesystem_error&) {
@@ -30,8 +25,8 @@ std::filesystem::path ConfigPathProvider::GetPath(std::string_view folder) {
 }
 
 template <class Document>
-StorageBase<Document>::StorageBase(std::string folder, std::string scrambleKey)
-    : folder(std::move(folder)), folderPath(ConfigPathProvider::GetPath(this->folder)),
+StorageBase<Document>::StorageBase(const std::filesystem::path& persistent, std::string folder, std::string scrambleKey)
+    : folder(std::move(folder)), folderPath(ConfigPathProvider::GetPath(persistent, this->folder)),
       scrambleKey(std::move(scrambleKey)) {}
 
 template <class Document>

@@ -8,9 +8,8 @@ namespace Velto::Backend {
 
 /// The paths of the config cache.
 struct ConfigPathProvider {
-    static std::filesystem::path GetPersistentPath();
     /// A folder under the persistent one; it is made if it is missing.
-    static std::filesystem::path GetPath(std::string_view folder);
+    static std::filesystem::path GetPath(const std::filesystem::path& persistent, std::string_view folder);
 };
 
 /// One folder of the config cache: a scrambled file for each document, and the documents in memory.
@@ -21,7 +20,7 @@ public:
     using Entry = std::pair<std::string, std::shared_ptr<const Document>>;
     using Factory = std::function<std::unique_ptr<Document>()>;
 
-    StorageBase(std::string folder, std::string scrambleKey);
+    StorageBase(const std::filesystem::path& persistent, std::string folder, std::string scrambleKey);
 
     /// Loads the key's file, and answers true. One that is missing or damaged is seeded instead.
     bool InitAsset(const std::string& key, const Factory& make);

@@ -26,7 +26,7 @@ bool SetDamagedAside(const fs::path& file, std::string_view name) {
 
 }  // namespace
 
-Profile::Profile(std::string key) : scrambleKey(std::move(key)) {
+Profile::Profile(fs::path folder, std::string key) : persistentFolder(std::move(folder)), scrambleKey(std::move(key)) {
     // A bad key fails here, rather than making every file look damaged.
     EncryptOrDecrypt({});
 }
@@ -67,9 +67,8 @@ std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::st
     }
     document->SetFilename(name);
     if (mayWrite) {
-        document->write = [store = Profile(scrambleKey), save = format.save, file](const ProfileData& data) {
-            save(store, data, file);
-        };
+        document->write = [store = Profile(persistentFolder, scrambleKey), save = format.save,
+                           file](const ProfileData& data) { save(store, data, file); };
     }
 
     if (isNew) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SaveFolder.h"
 #include "engine/core/TypeRegistry.h"
 #include "velto/common/documents/ProfileData.h"
 #include "velto/common/documents/ProfilePathProvider.h"
@@ -14,16 +15,18 @@ public:
     /// Files that were written with one key cannot be read with another, so this must never change.
     static constexpr std::string_view DefaultScrambleKey = "q7#Lm2!vZp9$Tk4&xB6+";
 
-    explicit Profile(std::string scrambleKey = std::string(DefaultScrambleKey));
+    /// Keeps its documents below the save folder.
+    explicit Profile(const Engine::SaveFolder& saveFolder, std::string scrambleKey = std::string(DefaultScrambleKey))
+        : Profile(saveFolder.Path(), std::move(scrambleKey)) {}
 
     template <std::derived_from<LocalProfileData> T>
     std::shared_ptr<T> InitLocalData(const std::string& name) {
-        return InitData<T>(ProfilePathProvider::GetLocalPath(), name);
+        return InitData<T>(ProfilePathProvider::GetLocalPath(persistentFolder), name);
     }
 
     template <std::derived_from<ServerProfileData> T>
     std::shared_ptr<T> InitServerData(const std::string& name) {
-        return InitData<T>(ProfilePathProvider::GetServerPath(), name);
+        return InitData<T>(ProfilePathProvider::GetServerPath(persistentFolder), name);
     }
 
     /// Loads a document, or makes and saves a new one. A file that cannot be read is set aside, never overwritten.
@@ -60,6 +63,8 @@ public:
     bool firstLaunch = false;
 
 private:
+    Profile(std::filesystem::path persistentFolder, std::string scrambleKey);
+
     struct Format {
         std::shared_ptr<ProfileData> (*load)(const Profile&, const std::filesystem::path&);
         std::shared_ptr<ProfileData> (*make)();
@@ -71,6 +76,7 @@ private:
     std::shared_ptr<Engine::Json> ReadObject(const std::filesystem::path& file) const;
     void WriteText(const std::filesystem::path& file, std::string_view text) const;
 
+    std::filesystem::path persistentFolder;
     std::string scrambleKey;
     std::vector<std::weak_ptr<ProfileData>> documents;  // every one that this store opened
 };
