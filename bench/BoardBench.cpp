@@ -21,8 +21,7 @@ constexpr int Frames = 1200;  // fixed, so that every run ends in the same state
 
 /// Lays the pile out four times on a tray of twice the width and depth.
 void Quadruple(BoardRig& rig) {
-    const Vec3 room =
-        Engine::Scenes::Current().Active().Root().GetComponentInChildren<BoardAuthoring>()->InnerExtents();
+    const Vec3 room = rig.Scenes().Active().Root().GetComponentInChildren<BoardAuthoring>()->InnerExtents();
     rig.LoadScene("WideBoard");
     rig.Scope().Resolve<InputDragConfig>().dragBounds.extents *= 2;
     for (const Engine::Entity unit : rig.Units()) {

@@ -26,8 +26,9 @@ struct SettingsJourneyTest : testing::Test {
         game.emplace(options);
         game->Resolve<AgreementLocalData>().SignAgreement(Velto::Common::AgreementType::PrivacyPolicy, true);
         game->Resolve<AgreementLocalData>().SignAgreement(Velto::Common::AgreementType::TermsOfUse, true);
-        ASSERT_TRUE(game->WaitUntil(
-            [] { return Engine::Scenes::Current().Project().Root().GetComponentInChildren<NotificationsCaller>(); }));
+        ASSERT_TRUE(game->WaitUntil([this] {
+            return game->Resolve<Engine::Scenes>().Project().Root().GetComponentInChildren<NotificationsCaller>();
+        }));
         game->Step();
     }
 

@@ -81,7 +81,7 @@ TEST_F(TutorialJourneyTest, BothDocumentsCanBeReadBeforeConsenting) {
         [&](const std::string& url) { opened.insert(url); });
 
     const Engine::Box terms =
-        Engine::RectTransform::Of(*Engine::Scenes::Current().Active().Root().Find("Terms")).ScreenBounds();
+        Engine::RectTransform::Of(*game->Resolve<Engine::Scenes>().Active().Root().Find("Terms")).ScreenBounds();
     for (const float height : {0.25f, 0.5f, 0.75f}) {
         game->Click(Driver::Flip(game->Resolve<Engine::Screen>(), terms.PointAt({0.45f, height})));
     }
@@ -118,7 +118,7 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
 TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallKeepsItsRingOnTheScreenAndTheToyInside) {
     options.runtime.screenSize = {432, 960};  // where the tray reaches nearest to the sides
     Start({.knowsTheGame = false});
-    const Engine::Object& root = Engine::Scenes::Current().Active().Root();
+    const Engine::Object& root = game->Resolve<Engine::Scenes>().Active().Root();
     const float wall = root.GetComponentInChildren<BoardAuthoring>()->InnerExtents().x;
     const Engine::Box screen{Vec2(0), Vec2(game->Resolve<Engine::Screen>().Size())};
 

@@ -37,7 +37,7 @@ void PrintTo(const BoardLayout& layout, std::ostream* out) {
 class WindowShapeJourneyTest : public Testing::Journey {
 protected:
     BoardLayout Layout() {
-        const auto* board = Engine::Scenes::Current().Active().Root().GetComponentInChildren<BoardAuthoring>();
+        const auto* board = game->Resolve<Engine::Scenes>().Active().Root().GetComponentInChildren<BoardAuthoring>();
         return {.camera = game->Resolve<Engine::Camera>().GetObject().Position(),
                 .room = board->InnerExtents(),
                 .dragExtents = game->Resolve<InputDragConfig>().dragBounds.extents,

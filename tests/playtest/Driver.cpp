@@ -33,8 +33,8 @@ GameOptions Headless(GameOptions options) {
     return options;
 }
 
-Engine::Json GameStateName() {
-    const auto* loop = Engine::Scenes::Current().Active().Root().GetComponentInChildren<CoreGameLoop>();
+Engine::Json GameStateName(Engine::Scene& active) {
+    const auto* loop = active.Root().GetComponentInChildren<CoreGameLoop>();
     return loop ? Engine::Json(Engine::ShortTypeName(typeid(*loop->StateMachine().CurrentState()))) : Engine::Json();
 }
 
@@ -199,9 +199,10 @@ Engine::Json Driver::State() {
     const Engine::Clock& clock = Engine::Clock::Current();
     Engine::Json state;
     state["frame"] = clock.Frame();
-    state["scene"] = Engine::Scenes::Current().Active().Name();
+    Engine::Scene& active = game->Runtime().Services().Resolve<Engine::Scenes>().Active();
+    state["scene"] = active.Name();
 
-    state["gameState"] = GameStateName();
+    state["gameState"] = GameStateName(active);
 
     state["timeScale"] = clock.TimeScale();
     state["timer"] = Resolve<Timer>().RemainingTimeInSeconds();
@@ -222,7 +223,7 @@ Engine::Json Driver::State() {
 }
 
 Engine::Container& Driver::Scope() {
-    return Engine::Scenes::Current().Active().Scope();
+    return game->Runtime().Services().Resolve<Engine::Scenes>().Active().Scope();
 }
 
 Engine::Vec2 Driver::Flip(const Engine::Screen& screen, Engine::Vec2 point) {

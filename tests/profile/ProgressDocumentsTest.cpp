@@ -62,7 +62,7 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
         stored[section][Json::json_pointer(pointer)] = value;
     }
     auto progress = Engine::FromJsonText<Velto::Backend::ProfileProgress>(stored.dump());
-    ProfileProgressBinder::BindProgress(progress);
+    ProfileProgressBinder::BindProgress(progress, engine.Scope());
 
     const auto warnings = engine.log.Warnings();
     for (const auto& [section, key, pointer, value, kept] : cases) {

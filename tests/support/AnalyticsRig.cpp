@@ -14,8 +14,8 @@ using namespace Velto::Analytics;
 
 namespace {
 
-GameAnalytics* FindAnalytics() {
-    return Engine::Scenes::Current().Project().Root().GetComponentInChildren<GameAnalytics>();
+GameAnalytics* FindAnalytics(Driver& game) {
+    return game.Resolve<Engine::Scenes>().Project().Root().GetComponentInChildren<GameAnalytics>();
 }
 
 void Consent(Driver& game) {
@@ -34,18 +34,18 @@ void AnalyticsRig::Start() {
     if (isFirstStart) {
         Consent(*game);
     }
-    if (!game->WaitUntil([] { return FindAnalytics() && FindAnalytics()->IsStarted(); })) {
+    if (!game->WaitUntil([this] { return FindAnalytics(*game) && FindAnalytics(*game)->IsStarted(); })) {
         throw std::runtime_error("The analytics did not start");
     }
     game->Step();
 }
 
-GameAnalytics& AnalyticsRig::Analytics() const {
-    return *FindAnalytics();
+GameAnalytics& AnalyticsRig::Analytics() {
+    return *FindAnalytics(*game);
 }
 
 std::vector<AnalyticsEvent> CollectedEvents(Driver& game) {
-    FindAnalytics()->FlushInternal(CacheType::Json);
+    FindAnalytics(game)->FlushInternal(CacheType::Json);
     game.Wait(0.2);
 
     std::vector<AnalyticsEvent> events;

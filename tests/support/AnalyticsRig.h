@@ -24,7 +24,7 @@ public:
     /// Ends the game if it is running, and starts it on the same save folder.
     void Start();
 
-    Velto::Analytics::GameAnalytics& Analytics() const;
+    Velto::Analytics::GameAnalytics& Analytics();
 
     std::vector<Velto::Analytics::AnalyticsEvent> Collected() { return CollectedEvents(*game); }
     std::vector<Values> Collected(std::string_view type) { return CollectedEvents(*game, type); }

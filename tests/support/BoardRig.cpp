@@ -44,18 +44,18 @@ Engine::RuntimeSettings SettingsFor(const BoardRig::Setup& setup, const Temporar
     return settings;
 }
 
-Engine::World& StartProject() {
-    Engine::Container& project = Engine::Scenes::Current().Project().Scope();
+Engine::World& StartProject(Engine::Scenes& scenes) {
+    Engine::Container& project = scenes.Project().Scope();
     project.Bind<DefaultWorld>().As<Engine::World>();
     project.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
-    Engine::Scenes::Current().LoadProject("Scenes/BoardProject");
+    scenes.LoadProject("Scenes/BoardProject");
     return project.Resolve<Engine::World>();
 }
 
 }  // namespace
 
 BoardRig::BoardRig(const Setup& setup)
-    : runtime(SettingsFor(setup, folder)), world(StartProject()), input(Scope().Resolve<Engine::Input>()) {
+    : runtime(SettingsFor(setup, folder)), world(StartProject(Scenes())), input(Scope().Resolve<Engine::Input>()) {
     LoadScene(setup.scene);
 }
 
@@ -70,7 +70,7 @@ void BoardRig::Wait(double seconds) {
 }
 
 void BoardRig::LoadScene(const std::string& name) {
-    Engine::Scenes::Current().Load(name);
+    Scenes().Load(name);
     Step(2);
 }
 

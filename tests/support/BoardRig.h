@@ -46,7 +46,8 @@ public:
     /// Changes with every bit of every unit's pose.
     std::uint64_t Hash();
 
-    Engine::Container& Scope() { return Engine::Scenes::Current().Active().Scope(); }
+    Engine::Scenes& Scenes() { return runtime.Services().Resolve<Engine::Scenes>(); }
+    Engine::Container& Scope() { return Scenes().Active().Scope(); }
     Engine::SignalBus& Signals() { return Scope().Resolve<Engine::SignalBus>(); }
 
     /// A list that grows by every such signal from now on.

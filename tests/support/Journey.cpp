@@ -80,7 +80,9 @@ void Journey::Relaunch() {
     game.emplace(options);
     Launched();
 
-    const auto isIn = [](std::string_view scene) { return Engine::Scenes::Current().Active().Name() == scene; };
+    const auto isIn = [this](std::string_view scene) {
+        return game->Resolve<Engine::Scenes>().Active().Name() == scene;
+    };
     const auto hasLoaded = [&] { return isIn("CoreGame") || isIn("TutorialGameplay"); };
     Await([&] { return isIn("GDPR") || hasLoaded(); }, "the boot");
     if (isIn("GDPR")) {

@@ -28,9 +28,15 @@ public:
     void Step(int frames = 1);
     void Wait(double seconds);
 
+    /// One of the run's own services.
+    template <class T>
+    T& Service() {
+        return runtime.Services().Resolve<T>();
+    }
+
     /// The project scope: bind a test's collaborators here.
-    Engine::Container& Scope() { return Engine::Scenes::Current().Project().Scope(); }
-    Engine::Object& Root() { return Engine::Scenes::Current().Project().Root(); }
+    Engine::Container& Scope() { return Service<Engine::Scenes>().Project().Scope(); }
+    Engine::Object& Root() { return Service<Engine::Scenes>().Project().Root(); }
 
     /// Instantiates a template that is given as text.
     Engine::Object& Instantiate(std::string_view json, Engine::Object* parent = nullptr);

@@ -86,13 +86,14 @@ public:
         const bool answered = agreementLocalData->GetAgreement(PrivacyPolicy).HasUserAnswered() &&
                               agreementLocalData->GetAgreement(TermsOfUse).HasUserAnswered();
         const SceneType next = answered ? SceneType::MainLoading : SceneType::GDPR;
-        co_await Engine::Scenes::Current().Load(sceneManagementConfig->GetSceneName(next));
+        co_await scenes->Load(sceneManagementConfig->GetSceneName(next));
     }
 
 private:
     Engine::Injected<AgreementLocalData> agreementLocalData;
     Engine::Injected<LoadingRecorder> loadingRecorder;
     Engine::Injected<SceneManagementConfig> sceneManagementConfig;
+    Engine::Injected<Engine::Scenes> scenes;
 
     ENGINE_FIELDS(EndBootStage, ());
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "foundation/connection/ServiceConnectionInfo.h"
 #include "profile/auth/ProfileAuthenticator.h"
 #include "profile/commit/ProfileProgressBinder.h"
@@ -34,7 +35,7 @@ private:
         Velto::Backend::ProfileProgress& progress = userServerProfileData->Progress();
         ProfileProgressBinder::FillMissingSections(progress,
                                                    Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig));
-        ProfileProgressBinder::BindProgress(progress);
+        ProfileProgressBinder::BindProgress(progress, scenes->Project().Scope());
         serviceConnectionInfo->SetAvailability(ServiceType::Profile, isOnline);
         loaded = true;
     }
@@ -43,6 +44,7 @@ private:
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
+    Engine::Injected<Engine::Scenes> scenes;
     bool loaded = false;
 
     ENGINE_FIELDS(ProfileLoadingStage, ());

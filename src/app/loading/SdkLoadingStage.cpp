@@ -24,8 +24,7 @@ public:
 private:
     void InitializeAnalytics() const {
         // From the project's scope: this scene's ends with the loading.
-        auto& adapter = analyticsPrefab.Instantiate<Velto::Analytics::LumetsApiAdapter>(
-            Engine::Scenes::Current().Project().Scope());
+        auto& adapter = analyticsPrefab.Instantiate<Velto::Analytics::LumetsApiAdapter>(scenes->Project().Scope());
 
         // The command line holds over the template, and without either the events go where the backend is.
         if (!options->backendUrl.empty() || adapter.Url().empty()) {
@@ -51,6 +50,7 @@ private:
     }
 
     Engine::Injected<GameOptions> options;
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<Engine::ISocial> social;

@@ -13,7 +13,7 @@ public:
         if (!system->IsInitialized()) {
             system->Initialize(config->GetAllConsumables(), config->GetAllNonConsumables());
         }
-        Engine::Container& project = Engine::Scenes::Current().Project().Scope();
+        Engine::Container& project = scenes->Project().Scope();
         project.BindInstance<IapSystemStateObserver>(project.Create<IapSystemStateObserver>());
         purchaseApplier.Instantiate(project);
         project.Bind<BankAdItem::Factory>(bankAdItemPrefab);
@@ -24,6 +24,7 @@ public:
 private:
     Engine::Injected<Velto::Purchasing::IIapSystem> system;
     Engine::Injected<InAppBundleConfig> config;
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Template purchaseApplier;
     Engine::Template bankAdItemPrefab;
     Engine::Template bankNoAdsItemPrefab;
@@ -37,12 +38,13 @@ ENGINE_REGISTER(Velto::Common::LoadingStage, InAppLoadingStage);
 class OffersLoadingStage : public Velto::Common::LoadingStage {
 public:
     Engine::Routine Load() override {
-        Engine::Scenes::Current().Project().Scope().BindInstance<OfferShower>(offerShowerFactory->Create());
+        scenes->Project().Scope().BindInstance<OfferShower>(offerShowerFactory->Create());
         return {};
     }
 
 private:
     Engine::Injected<OfferShower::Factory> offerShowerFactory;
+    Engine::Injected<Engine::Scenes> scenes;
 
     ENGINE_FIELDS(OffersLoadingStage, ());
 };

@@ -11,7 +11,7 @@ namespace Quarn::Pellando {
 class TutorialLoadingStage : public Velto::Common::LoadingStage {
 public:
     Engine::Routine Load() override {
-        Engine::Object& project = Engine::Scenes::Current().Project().Root();
+        Engine::Object& project = scenes->Project().Root();
         auto& provider = project.CreateChild("TutorialProvider").AddComponent<TutorialProvider>();
         project.CreateChild("LevelDataChecker").AddComponent<TutorialLevelDataChecker>();
         for (const std::string& path : Engine::Resources::Current().List(prefabsPath)) {
@@ -24,6 +24,7 @@ public:
     }
 
 private:
+    Engine::Injected<Engine::Scenes> scenes;
     std::string prefabsPath = "Prefabs/Tutorial";
 
     ENGINE_FIELDS(TutorialLoadingStage, (), prefabsPath);

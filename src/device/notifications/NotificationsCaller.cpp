@@ -22,7 +22,7 @@ Engine::UtcTime InSeconds(double seconds) {
 ENGINE_COMPONENT(NotificationsCaller);
 
 void NotificationsCaller::Awake() {
-    Engine::Scenes::Current().KeepAcrossScenes(GetObject());
+    scenes->KeepAcrossScenes(GetObject());
 }
 
 void NotificationsCaller::OnEnable() {

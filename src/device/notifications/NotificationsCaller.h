@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Application;
+class Scenes;
 class SignalBus;
 }  // namespace Engine
 
@@ -46,6 +47,7 @@ private:
     Engine::Handle<NotificationsTracker> tracker;
     Engine::Asset<NotificationsHolder> notifications;
     Engine::Injected<Engine::Application> application;
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<LivesConfig> livesConfig;
     Engine::Injected<LivesRecoverer> livesRecoverer;

@@ -57,7 +57,7 @@ void Component::Refresh() {
     }
     running = !running;
     if (running) {
-        Scenes::Current().Enlist(*this);
+        object->Driver().Enlist(*this);
         CallLogged([this] { OnEnable(); });
     } else {
         keptWhileEnabled.Clear();

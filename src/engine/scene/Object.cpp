@@ -29,6 +29,13 @@ Container& Object::Scope() const {
     return scope || !parent ? *scope : parent->Scope();
 }
 
+Scenes& Object::Driver() const {
+    if (!driver) {
+        driver = parent ? &parent->Driver() : &Scope().Resolve<Scenes>();
+    }
+    return *driver;
+}
+
 void Object::SetActive(bool active) {
     if (std::exchange(activeSelf, active) != active) {
         RefreshActivity();
@@ -37,7 +44,7 @@ void Object::SetActive(bool active) {
 
 void Object::Destroy() {
     if (parent && !std::exchange(doomed, true)) {
-        Scenes::Current().doomed.emplace_back(this);
+        Driver().doomed.emplace_back(this);
     }
 }
 

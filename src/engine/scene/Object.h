@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Component;
+class Scenes;
 
 /// A node of the scene: a name, a pose, components and children. Its parent owns it.
 class Object : public Tracked {
@@ -122,7 +123,11 @@ public:
 
 private:
     friend class Assembly;
+    friend class Component;
     friend class Scenes;
+
+    /// The scenes that drive its components: its parent's, or those of its scope, looked up once.
+    Scenes& Driver() const;
 
     void Attach(std::shared_ptr<Component> component, const Dependencies& dependencies);
     Object& Adopt(std::unique_ptr<Object> child);
@@ -141,6 +146,7 @@ private:
     std::string name;
     std::string layer = "Default";
     Handle<Container> scope;
+    mutable Scenes* driver = nullptr;
     Object* parent = nullptr;
     Vec3 localPosition{0};
     Quat localRotation = NoRotation;

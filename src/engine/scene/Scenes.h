@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Ambient.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Promise.h"
 #include "engine/inject/Container.h"
@@ -23,12 +22,14 @@ private:
 };
 
 /// The project, which lasts the whole run, and the scenes loaded below it. Drives their components.
-class Scenes : public Ambient<Scenes> {
+class Scenes {
 public:
     enum class Mode { Single, Additive };
 
     Scenes(Container& engineScope, FrameLoop& loop);
     ~Scenes();
+    Scenes(const Scenes&) = delete;
+    Scenes& operator=(const Scenes&) = delete;
 
     /// Fills the project from a template; its installers build the project scope.
     void LoadProject(const std::string& path);

@@ -9,11 +9,11 @@ namespace Quarn::Pellando {
 class IsGameplayTutorialChecker {
 public:
     bool Check() const {
-        return Engine::Scenes::Current().Active().Name() ==
-               sceneManagementConfig->GetSceneName(SceneType::TutorialGameplay);
+        return scenes->Active().Name() == sceneManagementConfig->GetSceneName(SceneType::TutorialGameplay);
     }
 
 private:
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Injected<SceneManagementConfig> sceneManagementConfig;
 };
 

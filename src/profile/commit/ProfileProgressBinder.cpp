@@ -34,7 +34,7 @@ void ProfileProgressBinder::FillMissingSections(ProfileProgress& progress, const
     }
 }
 
-void ProfileProgressBinder::BindProgress(ProfileProgress& progress) {
+void ProfileProgressBinder::BindProgress(ProfileProgress& progress, Engine::Container& project) {
     ForEachProgressDocument([&]<class Document> {
         constexpr std::string_view Type = Engine::ShortTypeName<Document>();
         auto document = std::static_pointer_cast<Document>(TryRead(progress, Type));
@@ -45,7 +45,7 @@ void ProfileProgressBinder::BindProgress(ProfileProgress& progress) {
             // The map is what is stored and uploaded: it takes the values as they now are.
             progress.Set(Type, document->ToJson());
         }
-        Engine::Scenes::Current().Project().Scope().BindInstance(std::move(document));
+        project.BindInstance(std::move(document));
     });
 }
 

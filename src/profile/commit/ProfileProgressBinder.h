@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Container;
+}
+
 namespace Velto::Backend {
 class ProfileProgress;
 }
@@ -14,7 +18,7 @@ struct ProfileProgressBinder {
 
     /// Binds every class of progress document in the project scope, once a run. One whose section cannot be
     /// read starts empty; values out of range are brought into it, in the map too.
-    static void BindProgress(Velto::Backend::ProfileProgress& progress);
+    static void BindProgress(Velto::Backend::ProfileProgress& progress, Engine::Container& project);
 };
 
 }  // namespace Quarn::Pellando

@@ -55,7 +55,7 @@ Engine::Routine SandboxAds::Play(AdFormat format, Engine::AdInfo ad) {
     loaded.erase({format, ad.unitId});
     showing = true;
     const Engine::Handle<SandboxAd> screen =
-        Engine::Template("Prefabs/Sandbox/Ad").Instantiate<SandboxAd>(Engine::Scenes::Current().Project().Scope());
+        Engine::Template("Prefabs/Sandbox/Ad").Instantiate<SandboxAd>(scenes->Project().Scope());
     screen->Play(format);
     co_await Engine::NextFrame();
     callbacks.Displayed.Invoke(ad);

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Application;
-}
+class Scenes;
+}  // namespace Engine
 
 namespace Sandbox {
 
@@ -31,6 +32,7 @@ private:
     Engine::Routine Play(Engine::AdFormat format, Engine::AdInfo ad);
 
     Engine::Injected<Engine::Application> application;
+    Engine::Injected<Engine::Scenes> scenes;
     std::set<std::pair<Engine::AdFormat, std::string>> loaded;
     bool initialized = false;
     bool showing = false;

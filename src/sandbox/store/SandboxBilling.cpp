@@ -113,8 +113,7 @@ void SandboxBilling::OpenSheet(const std::string& productId) {
     } else if (earlier != payments.end()) {
         Deliver(productId);  // owned already, so there is nothing to pay
     } else {
-        sheet = Engine::Template("Prefabs/Sandbox/Store")
-                    .Instantiate<SandboxStore>(Engine::Scenes::Current().Project().Scope());
+        sheet = Engine::Template("Prefabs/Sandbox/Store").Instantiate<SandboxStore>(scenes->Project().Scope());
         sheet->Ask(*product, Guard([this, productId](bool isConfirmed) {
             if (isConfirmed) {
                 Pay(productId);

@@ -2,10 +2,15 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/inject/Injected.h"
 #include "engine/services/IStore.h"
 
 #include <filesystem>
 #include <map>
+
+namespace Engine {
+class Scenes;
+}
 
 namespace Sandbox {
 
@@ -47,6 +52,7 @@ private:
     void DeliverAll(bool pending);
     void Deliver(const std::string& productId);
 
+    Engine::Injected<Engine::Scenes> scenes;
     std::filesystem::path file;
     std::map<std::string, Listing> listings;
     Payments payments;

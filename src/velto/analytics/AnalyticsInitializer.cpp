@@ -8,7 +8,7 @@ namespace Velto::Analytics {
 /// Keeps the analytics object for the whole run, and a frame later starts the client and then its reporters.
 class AnalyticsInitializer : public Engine::Component {
     void Awake() override {
-        Engine::Scenes::Current().KeepAcrossScenes(GetObject());
+        scenes->KeepAcrossScenes(GetObject());
         Launch(Engine::After(Engine::NextFrame(), [this] { Initialize(); }));
     }
 
@@ -21,6 +21,7 @@ class AnalyticsInitializer : public Engine::Component {
         }
     }
 
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Handle<GameAnalytics> gameAnalytics;
 
     ENGINE_FIELDS(AnalyticsInitializer, (Engine::Component), gameAnalytics);

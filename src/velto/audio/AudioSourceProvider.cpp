@@ -41,7 +41,7 @@ Engine::AudioSource& AudioSourcePool::MarkInUse(Source source) {
 }
 
 AudioSourceProvider::AudioSourceProvider() {
-    Engine::Object& container = Engine::Scenes::Current().Project().Root().CreateChild("[Audio] AudioSource.Container");
+    Engine::Object& container = scenes->Project().Root().CreateChild("[Audio] AudioSource.Container");
     EnumUtility::ForEach<SoundChannel>([&](SoundChannel channel) { audioSourcePools.emplace(channel, container); });
 }
 

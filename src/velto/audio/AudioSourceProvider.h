@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/inject/Injected.h"
 #include "velto/audio/AudioInterfaces.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace Engine {
 class Object;
-}
+class Scenes;
+}  // namespace Engine
 
 namespace Velto::Audio {
 
@@ -43,6 +45,7 @@ public:
     Engine::AudioSource* TryGetAudioSource(SoundChannel channel) override;
 
 private:
+    Engine::Injected<Engine::Scenes> scenes;
     std::map<SoundChannel, AudioSourcePool> audioSourcePools;
 };
 

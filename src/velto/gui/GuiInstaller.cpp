@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Factories.h"
+#include "engine/scene/Scenes.h"
 #include "velto/gui/windows/UserInterfaceConfig.h"
 #include "velto/gui/windows/WindowFocuser.h"
 #include "velto/gui/windows/WindowShower.h"
@@ -12,7 +13,7 @@ namespace Velto::GUI {
 ENGINE_COMPONENT(GuiInstaller);
 
 void GuiInstaller::InstallBindings(Engine::Container& container) {
-    auto& canvas = mainCanvasPrefab.Instantiate<Engine::Canvas>(container, &Engine::Scenes::Current().Project().Root());
+    auto& canvas = mainCanvasPrefab.Instantiate<Engine::Canvas>(container, &scenes->Project().Root());
 
     container.BindInstance<UserInterfaceConfig>(userInterfaceConfig);
     container.Bind<WindowsContainer>(std::ref(canvas));

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Installer.h"
 
+namespace Engine {
+class Scenes;
+}
+
 namespace Velto::GUI {
 
 class UserInterfaceConfig;
@@ -14,6 +18,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Template mainCanvasPrefab;
     Engine::Asset<UserInterfaceConfig> userInterfaceConfig;
 

@@ -130,7 +130,7 @@ TEST_F(SceneTest, AFailingUpdateIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(SceneTest, LoadingASceneEndsTheLastOneButNotWhatIsKept) {
-    Scenes& scenes = Scenes::Current();
+    auto& scenes = Service<Scenes>();
     scenes.Load("Probed").Done();
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("service initialised", "scene awake", "scene on", "scene start"));
@@ -142,6 +142,31 @@ TEST_F(SceneTest, LoadingASceneEndsTheLastOneButNotWhatIsKept) {
     EXPECT_THAT(TakeDiary(),
                 ElementsAre("scene off", "scene destroyed", "service disposed", "service initialised", _, _, _));
     EXPECT_EQ(&kept->Scope(), &Scope());
+}
+
+TEST(Scenes, TwoRunsSideBySideEachDriveOnlyTheirOwnObjects) {
+    Testing::TestEngine first;
+    Testing::TestEngine second;
+    for (Testing::TestEngine* engine : {&first, &second}) {
+        engine->Scope().Bind<Diary>();
+        engine->Scope().Bind<SignalBus>();
+        engine->Scope().Resolve<SignalBus>().Declare<Poke>();
+    }
+    int updates = 0;
+    Probe& probe = first.Root().CreateChild("Probe").AddComponent<Probe>();
+    probe.onUpdate = [&] { ++updates; };
+    const Handle<Object> object = &probe.GetObject();
+
+    second.Step(2);
+    EXPECT_EQ(updates, 0);
+    first.Step(2);
+    EXPECT_EQ(updates, 2);
+
+    object->Destroy();
+    second.Step();
+    EXPECT_TRUE(object);
+    first.Step();
+    EXPECT_FALSE(object);
 }
 
 TEST_F(SceneTest, APoolLendsTheSameObjectAgain) {

@@ -11,7 +11,7 @@ namespace {
 
 TEST(MovingObjectsWindow, TakesIconsOnlyWhileOpenAndReturnsEachToItsOwnPool) {
     Testing::TestEngine engine;
-    Engine::Scenes::Current().LoadProject("Scenes/FlyingIcons");
+    engine.Service<Engine::Scenes>().LoadProject("Scenes/FlyingIcons");
     auto& spawner = engine.Scope().Resolve<MovingObjectSpawner>();
     auto& stars = engine.Scope().Resolve<MovingObjectPool>(MovingObjectType::Star);
     auto& coins = engine.Scope().Resolve<MovingObjectPool>(MovingObjectType::Coin);

@@ -47,7 +47,7 @@ struct GameAnalyticsTest : Test {
     void Start(const Json& changes = Json::object()) {
         runtime.reset();
         runtime.emplace(Testing::TestSettings(folder.Path()));
-        Engine::Container& scope = Engine::Scenes::Current().Project().Scope();
+        Engine::Container& scope = runtime->Services().Resolve<Engine::Scenes>().Project().Scope();
         scope.Bind<RequestLayer>();
 
         Json json = Json::parse(AnalyticsTemplate);

@@ -40,7 +40,7 @@ private:
     void Start() override {
         if (!scheduler) {
             // The game's own, so that the requests replace its pending notifications rather than join them.
-            scheduler = Engine::Scenes::Current().Project().Root().GetComponentInChildren<NotificationsScheduler>();
+            scheduler = scenes->Project().Root().GetComponentInChildren<NotificationsScheduler>();
         }
         Send(NotificationType::DaySkipped, Engine::UtcNow() + 5min);
         Send(NotificationType::PlayTrigger, LocalTime::TodayAt(NotificationsScheduler::PlayReminderHour));
@@ -52,6 +52,7 @@ private:
         scheduler->SendNotification(type, notifications->GetScheme(type), time);
     }
 
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Handle<NotificationsScheduler> scheduler;
     Engine::Asset<NotificationsHolder> notifications;
 

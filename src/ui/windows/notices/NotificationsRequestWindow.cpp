@@ -9,15 +9,6 @@ namespace Quarn::Pellando {
 
 ENGINE_COMPONENT(NotificationsRequestWindow);
 
-namespace {
-
-/// The last loading stage puts it among the objects that last the whole run.
-NotificationsCaller& Caller() {
-    return *Engine::Handle(Engine::Scenes::Current().Project().Root().GetComponentInChildren<NotificationsCaller>());
-}
-
-}  // namespace
-
 void NotificationsRequestWindow::Show() {
     WindowBase::Show();
     pauseHandler->Pause();
@@ -40,6 +31,10 @@ void NotificationsRequestWindow::CheckAgreement(bool isAllowed) {
     } else {
         Reject();
     }
+}
+
+NotificationsCaller& NotificationsRequestWindow::Caller() const {
+    return *Engine::Handle(scenes->Project().Root().GetComponentInChildren<NotificationsCaller>());
 }
 
 void NotificationsRequestWindow::Reject() {

@@ -5,6 +5,7 @@
 namespace Quarn::Pellando {
 
 class IPauseHandler;
+class NotificationsCaller;
 
 /// Asks whether the game may send reminders. The game is paused while it is open.
 class NotificationsRequestWindow : public Velto::GUI::WindowBase {
@@ -17,7 +18,11 @@ public:
 private:
     void CheckAgreement(bool isAllowed);
 
+    /// The last loading stage puts it among the objects that last the whole run.
+    NotificationsCaller& Caller() const;
+
     Engine::Injected<IPauseHandler> pauseHandler;
+    Engine::Injected<Engine::Scenes> scenes;
     Engine::Handle<Engine::Object> infoBody;
     Engine::Handle<Engine::Object> agreementBody;
 

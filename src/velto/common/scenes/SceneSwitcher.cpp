@@ -11,13 +11,13 @@ Engine::Routine SceneSwitcher::LoadSceneAsync(std::string sceneName) {
 }
 
 void SceneSwitcher::LoadSceneAdditive(std::string sceneName) {
-    Engine::Scenes::Current().Load(std::move(sceneName), Engine::Scenes::Mode::Additive).Done();
+    scenes->Load(std::move(sceneName), Engine::Scenes::Mode::Additive).Done();
 }
 
 Engine::Routine SceneSwitcher::Switch(std::string sceneName, Engine::Promise<> finished) {
     SwitchStarted.Invoke();
     co_await Engine::RealSeconds(delay);
-    co_await Engine::Scenes::Current().Load(sceneName);
+    co_await scenes->Load(sceneName);
     SceneLoaded.Invoke();
     co_await Engine::RealSeconds(delay);
     finished.Resolve();

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/inject/Injected.h"
+
+namespace Engine {
+class Scenes;
+}
 
 namespace Velto::Common {
 
@@ -26,6 +31,7 @@ public:
 private:
     Engine::Routine Switch(std::string sceneName, Engine::Promise<> finished = {});
 
+    Engine::Injected<Engine::Scenes> scenes;
     float delay;
     Engine::Routines switches;
 };
