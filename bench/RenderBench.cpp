@@ -21,7 +21,7 @@ void PlayAndDrawFullBoard(benchmark::State& state) {
     Template("Scenes/SampleHud").Instantiate(board.Scope());
     auto& renderer = board.Scope().Resolve<Renderer>();
     renderer.SetQualityLevel(static_cast<int>(state.range(0)), false);
-    renderer.SetPipeline({Resources::Current().Load<RenderFeature>("Data/Graphics/Outline")});
+    renderer.SetPipeline({board.Scope().Resolve<Resources>().Load<RenderFeature>("Data/Graphics/Outline")});
     board.StartLevel(Testing::BoardRig::SixtyFourUnits);
     board.Settle();
     for (const Entity unit : board.Units() | std::views::take(state.range(1))) {

@@ -17,8 +17,9 @@ int main(int argc, char** argv) try {
     Engine::Window window("Pellando", options.runtime.screenSize);
     options.runtime.screenSize = window.PixelSize();
     Game game(options);
-    window.SetIcon(
-        Engine::RasterizeSvg(Engine::Resources::Current().ReadText("Art/Screens/window_icon", ".svg"), {128, 128}));
+    window.SetIcon(Engine::RasterizeSvg(
+        game.Runtime().Services().Resolve<Engine::Resources>().ReadText("Art/Screens/window_icon", ".svg"),
+        {128, 128}));
     window.Play(game.Runtime());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

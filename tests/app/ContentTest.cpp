@@ -22,6 +22,9 @@ namespace {
 struct ContentTest : Testing::Journey {
     void SetUp() override { Start({}); }
 
+    /// The game's, with the tests' own.
+    Resources& Content() { return game->Resolve<Resources>(); }
+
     /// Without the tests' own content, some of which is wrong on purpose.
     std::vector<std::string> Shipped(std::string_view folder, std::string_view extension = ".json") const {
         return Resources({root}).List(folder, extension);
@@ -48,7 +51,7 @@ struct ContentTest : Testing::Journey {
     std::set<std::string> IncludedAssets() {
         std::set<std::string> included;
         for (const std::string& path : Shipped("")) {
-            const Json flat = Json::parse(Resources::Current().ReadText(path)).flatten();
+            const Json flat = Json::parse(Content().ReadText(path)).flatten();
             for (const auto& [place, value] : flat.items()) {
                 if (place.find("$use") != std::string::npos) {
                     const auto use = value.get<std::string>();
@@ -61,9 +64,8 @@ struct ContentTest : Testing::Journey {
 
     /// Reads as strictly as an asset, whether or not the game does.
     template <class T>
-    static void ReadStrictly(const std::string& path) {
-        const JsonSource source{Resources::Current().LoadJson(path), path + ".json", true};
-        ReadJson<T>(JsonReader(source));
+    static void ReadStrictly(Resources& content, const std::string& path) {
+        ReadJson<T>(JsonReader(content.Source(content.LoadJson(path), path)));
     }
 
     static void ShowAll(Object& object) {
@@ -86,12 +88,12 @@ struct ContentTest : Testing::Journey {
 
 TEST_F(ContentTest, EveryAssetLoadsAndWhatItNamesExists) {
     for (const std::string& path : Shipped("")) {
-        ForEachText(Resources::Current().LoadJson(path), [&](const std::string& text) {
+        ForEachText(Content().LoadJson(path), [&](const std::string& text) {
             const std::filesystem::path named = text.substr(0, text.find('#'));
             if (named.has_parent_path() && named.is_relative() &&
                 std::filesystem::is_directory(root / *named.begin()) && !std::filesystem::is_directory(root / named)) {
                 const auto existsAs = [&](const char* extension) {
-                    return Resources::Current().Exists(named.string(), extension);
+                    return Content().Exists(named.string(), extension);
                 };
                 EXPECT_TRUE(existsAs(".json") || existsAs(".svg") || existsAs(".glsl")) << path << " names " << text;
             }
@@ -100,7 +102,7 @@ TEST_F(ContentTest, EveryAssetLoadsAndWhatItNamesExists) {
     EXPECT_FALSE(game->Resolve<Quarn::Pellando::PreboostersConfig>().HasInvalidPreboostersForActivatePriority())
         << "only a pre-booster has a turn among the pre-boosters";
     for (const std::string& path : Shipped("Art", ".svg")) {
-        const Engine::Picture picture = RasterizeSvg(Resources::Current().ReadText(path, ".svg"), {64, 64});
+        const Engine::Picture picture = RasterizeSvg(Content().ReadText(path, ".svg"), {64, 64});
         EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](auto pixel) { return pixel.a > 0; })) << path;
     }
 }
@@ -108,7 +110,7 @@ TEST_F(ContentTest, EveryAssetLoadsAndWhatItNamesExists) {
 // What the game reads only later, when a level, a sound or a shelf comes up, read now as what it is.
 TEST_F(ContentTest, EveryFileReadsAsWhatItIs) {
     using namespace Quarn::Pellando;
-    const std::pair<std::string_view, void (*)(const std::string&)> kinds[] = {
+    const std::pair<std::string_view, void (*)(Resources&, const std::string&)> kinds[] = {
         {"Skeletons", ReadStrictly<SkeletonData>},
         {"Models", ReadStrictly<ModelRecipe>},
         {"Sounds/Events", ReadStrictly<SoundRecipes>},
@@ -119,12 +121,12 @@ TEST_F(ContentTest, EveryFileReadsAsWhatItIs) {
     };
     const auto included = IncludedAssets();
     for (const auto& [folder, read] : kinds) {
-        const auto paths = Resources::Current().Exists(folder) ? std::vector{std::string(folder)} : Shipped(folder);
+        const auto paths = Content().Exists(folder) ? std::vector{std::string(folder)} : Shipped(folder);
         EXPECT_FALSE(paths.empty()) << folder;
         for (const std::string& path : paths) {
             try {
                 if (!included.contains(path)) {
-                    read(path);
+                    read(Content(), path);
                 }
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what();
@@ -170,7 +172,7 @@ TEST_F(ContentTest, EverySceneBuildsAndEveryClickIsBound) {
 }
 
 TEST_F(ContentTest, TheShippedNumbersAreTheDesignedOnes) {
-    Resources& resources = Resources::Current();
+    Resources& resources = Content();
     const struct {
         const char* path;
         const char* place;

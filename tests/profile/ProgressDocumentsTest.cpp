@@ -57,7 +57,7 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
         {"PurchaseProgressData", "BuyCounter of pack_6.99", "/purchasedPacks/pack_6.99/BuyCounter", Max, Max},
     };
     Testing::TestEngine engine;
-    Json stored = Engine::Resources::Current().LoadJson("Data/Profile/start_progress");
+    Json stored = engine.Service<Engine::Resources>().LoadJson("Data/Profile/start_progress");
     for (const auto& [section, key, pointer, value, kept] : cases) {
         stored[section][Json::json_pointer(pointer)] = value;
     }

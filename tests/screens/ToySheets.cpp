@@ -37,8 +37,8 @@ Json Toy(const std::string& model, Vec2 point, Side side) {
 
 /// Every toy in a row of its own, from six sides, below a camera that looks straight down as the board's lights
 /// shine on it.
-Json Sheet(const std::vector<std::string>& models) {
-    Json sheet = Engine::Resources::Current().LoadJson("Prefabs/ToySheet");
+Json Sheet(Engine::Resources& content, const std::vector<std::string>& models) {
+    Json sheet = content.LoadJson("Prefabs/ToySheet");
     sheet["children"]["Camera"]["components"]["Camera"]["lens"]["orthographicSize"] = SheetSize.y / PixelsPerUnit / 2;
     const Vec2 topLeft = Vec2(-SheetSize.x, SheetSize.y) / 2.0f;
     for (int row = 0; const std::string& model : models) {
@@ -50,7 +50,7 @@ Json Sheet(const std::vector<std::string>& models) {
         }
 
         Json& label = sheet["children"]["Names"]["children"][name];
-        label = Engine::Resources::Current().LoadJson("Prefabs/UI/Kit/Label");
+        label = content.LoadJson("Prefabs/UI/Kit/Label");
         label["position"] = {topLeft.x + NameWidth / 2, y};
         label["components"]["RectTransform"]["size"] = {NameWidth - 20, RowHeight};
         label["components"]["Text"]["text"] = name;
@@ -66,11 +66,11 @@ void WriteToySheets(const std::filesystem::path& folder) {
     engine.Scope().Resolve<Engine::Screen>().Resize(SheetSize);
 
     std::map<std::string, std::vector<std::string>> themes;
-    for (const std::string& model : Engine::Resources::Current().List("Models/Toys")) {
+    for (const std::string& model : engine.Service<Engine::Resources>().List("Models/Toys")) {
         themes[std::filesystem::path(model).parent_path().filename()].push_back(model);
     }
     for (const auto& [theme, models] : themes) {
-        Engine::Object& sheet = engine.Instantiate(Sheet(models).dump());
+        Engine::Object& sheet = engine.Instantiate(Sheet(engine.Service<Engine::Resources>(), models).dump());
         engine.Step();
         engine.runtime.Draw();
         Engine::WritePng(window.Capture(), folder / fmt::format("toys-{}.png", theme));

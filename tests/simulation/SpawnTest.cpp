@@ -18,7 +18,7 @@ using Engine::Vec3;
 
 class Spawn : public testing::Test, public Testing::BoardRig {
 protected:
-    static auto Level(const char* path) { return Engine::Resources::Current().Load<LevelConfig>(path); }
+    auto Level(const char* path) { return Scope().Resolve<Engine::Resources>().Load<LevelConfig>(path); }
 
     UnitsEntitiesCustomPrefabProvider& provider = Scope().Resolve<UnitsEntitiesCustomPrefabProvider>();
 };

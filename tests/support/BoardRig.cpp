@@ -77,7 +77,7 @@ void BoardRig::LoadScene(const std::string& name) {
 void BoardRig::LoadLevel(const std::string& path) {
     auto& provider = Scope().Resolve<IUnitEntityPrefabProvider>();
     const auto loading =
-        Engine::Run(provider.WaitForLoadComplete(Engine::Resources::Current().Load<LevelConfig>(path)));
+        Engine::Run(provider.WaitForLoadComplete(Scope().Resolve<Engine::Resources>().Load<LevelConfig>(path)));
     while (loading.IsRunning()) {
         Step();
     }
@@ -85,7 +85,7 @@ void BoardRig::LoadLevel(const std::string& path) {
 
 void BoardRig::StartLevel(const std::string& path) {
     LoadLevel(path);
-    Signals().Fire(LevelLoadSignal{Engine::Resources::Current().Load<LevelConfig>(path)});
+    Signals().Fire(LevelLoadSignal{Scope().Resolve<Engine::Resources>().Load<LevelConfig>(path)});
 }
 
 Entity BoardRig::Place(int rankID, float x, float z) {

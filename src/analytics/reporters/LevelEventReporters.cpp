@@ -113,7 +113,8 @@ class LevelFinishEventReporter : public LevelEventReporter {
     }
 
     void ReportFinish(std::string_view status) {
-        const auto level = configsRepository->Pull<LevelSystemConfigSrc>()->GetAvailableLevelConfig(*levelProgressData);
+        const auto level =
+            configsRepository->Pull<LevelSystemConfigSrc>()->GetAvailableLevelConfig(*levelProgressData, *resources);
 
         ReportInfo info;
         info.SetValue("status", status);
@@ -144,6 +145,7 @@ class LevelFinishEventReporter : public LevelEventReporter {
 
     Engine::Injected<BoosterCounter> boosterCounter;
     Engine::Injected<ConfigsRepository> configsRepository;
+    Engine::Injected<Engine::Resources> resources;
     Engine::Injected<FpsDataCollector> fpsDataCollector;
     Attempt attempt;        // since the last level load
     BoardSizeSignal board;  // announced once a scene, so it outlasts the attempts

@@ -9,7 +9,7 @@ namespace Quarn::Pellando {
 template <class Config>
 Engine::Binder<Config> BindConfig(Engine::Container& container) {
     const std::string path = "Configs/" + std::string(Engine::ShortTypeName<Config>());
-    return container.BindInstance(Engine::Resources::Current().Load<Config>(path));
+    return container.BindInstance(container.Resolve<Engine::Resources>().Load<Config>(path));
 }
 
 }  // namespace Quarn::Pellando

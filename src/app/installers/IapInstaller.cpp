@@ -1,4 +1,5 @@
 #include "engine/scene/Installer.h"
+#include "engine/scene/Resources.h"
 #include "meta/economy/EconomyFiles.h"
 #include "meta/economy/fulfilment/DorvIapModel.h"
 #include "meta/offers/OfferShower.h"
@@ -15,7 +16,7 @@ public:
         container.Bind<IapService>().As<IIapService>();
         container.BindReference<IIapModel>(*iapModel);
         container.BindReference<IIapSystem>(*iapSystem);
-        container.Bind<EconomyFiles>();
+        container.Bind<EconomyFiles>(std::ref(container.Resolve<Engine::Resources>()));
         container.Bind<OfferShower::Factory>();
     }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Installer.h"
+#include "engine/scene/Resources.h"
 #include "simulation/effects/VfxObject.h"
 
 namespace Quarn::Pellando {
@@ -9,7 +10,7 @@ public:
     void InstallBindings(Engine::Container& container) override {
         for (const auto& [type, prefab, initialSize] : vfxPoolObjects) {
             container.BindWithId<VfxObject::Pool>(type, prefab, Engine::EnumName(type), initialSize);
-            container.BindWithId<VfxTemplate>(type, prefab);
+            container.BindWithId<VfxTemplate>(type, prefab, std::ref(container.Resolve<Engine::Resources>()));
         }
     }
 

@@ -58,7 +58,7 @@ void ConfigsLoadingStage::OnConfigsReceived(const std::string& answer) {
 }
 
 void ConfigsLoadingStage::Adopt(const ConfigAsset& asset) {
-    if (const auto fault = asset.src->FindFault()) {
+    if (const auto fault = asset.src->FindFault(*resources)) {
         Engine::Log::Warning("The remote config {} is refused: {}", asset.meta.ToString(), *fault);
         return;
     }

@@ -4,8 +4,9 @@
 #include "velto/common/loading/LoadingStage.h"
 
 namespace Engine {
+class Resources;
 struct Device;
-}
+}  // namespace Engine
 
 namespace Velto::Backend {
 class AggregateConfigStorage;
@@ -36,6 +37,7 @@ private:
     Engine::Injected<Velto::Backend::ConfigSrcJsonTypeConverter> configSrcJsonTypeConverter;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<Engine::Device> device;
+    Engine::Injected<Engine::Resources> resources;
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<AbTestProfileData> abTestProfileData;
     Engine::Injected<ConfigsRepository> configsRepository;

@@ -1,3 +1,4 @@
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/connection/ServiceConnectionInfo.h"
 #include "profile/auth/ProfileAuthenticator.h"
@@ -33,8 +34,8 @@ private:
 
     void Finish(bool isOnline) {
         Velto::Backend::ProfileProgress& progress = userServerProfileData->Progress();
-        ProfileProgressBinder::FillMissingSections(progress,
-                                                   Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig));
+        ProfileProgressBinder::FillMissingSections(
+            progress, Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig, *resources));
         ProfileProgressBinder::BindProgress(progress, scenes->Project().Scope());
         serviceConnectionInfo->SetAvailability(ServiceType::Profile, isOnline);
         loaded = true;
@@ -45,6 +46,7 @@ private:
     Engine::Injected<UserServerProfileData> userServerProfileData;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<Engine::Scenes> scenes;
+    Engine::Injected<Engine::Resources> resources;
     bool loaded = false;
 
     ENGINE_FIELDS(ProfileLoadingStage, ());

@@ -14,7 +14,7 @@ public:
         Engine::Object& project = scenes->Project().Root();
         auto& provider = project.CreateChild("TutorialProvider").AddComponent<TutorialProvider>();
         project.CreateChild("LevelDataChecker").AddComponent<TutorialLevelDataChecker>();
-        for (const std::string& path : Engine::Resources::Current().List(prefabsPath)) {
+        for (const std::string& path : resources->List(prefabsPath)) {
             auto& queue = Engine::Template(path).Instantiate<TutorialQueue>(provider.GetObject());
             provider.AddQueue(queue);
             Engine::BindComponent(project.Scope(), queue, queue.TutorialType());
@@ -25,6 +25,7 @@ public:
 
 private:
     Engine::Injected<Engine::Scenes> scenes;
+    Engine::Injected<Engine::Resources> resources;
     std::string prefabsPath = "Prefabs/Tutorial";
 
     ENGINE_FIELDS(TutorialLoadingStage, (), prefabsPath);

@@ -15,7 +15,8 @@ void CoreGamePreloader::Initialize() {
 
 void CoreGamePreloader::Preload() {
     const auto levels = configsRepository->Pull<LevelSystemConfigSrc>();
-    coroutineHost->Launch(unitEntityPrefabProvider->Load(levels->GetAvailableLevelConfig(*levelProgressData)));
+    coroutineHost->Launch(
+        unitEntityPrefabProvider->Load(levels->GetAvailableLevelConfig(*levelProgressData, *resources)));
 }
 
 }  // namespace Quarn::Pellando

@@ -5,8 +5,9 @@
 #include "engine/inject/Lifecycle.h"
 
 namespace Engine {
+class Resources;
 class SignalBus;
-}
+}  // namespace Engine
 
 namespace Velto::Common {
 class CoroutineHost;
@@ -29,6 +30,7 @@ private:
     Engine::Injected<ConfigsRepository> configsRepository;
     Engine::Injected<LevelProgressData> levelProgressData;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::Resources> resources;
     Engine::Injected<Velto::Common::CoroutineHost> coroutineHost;
     Engine::Subscription subscription;
 };

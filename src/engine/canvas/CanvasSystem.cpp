@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-CanvasSystem::CanvasSystem(FrameLoop& loop) {
+CanvasSystem::CanvasSystem(FrameLoop& loop, Resources& content) : sprites(content), content(content) {
     hooks += loop.On(Phase::Input, [this] { events.Process(*input); });
     hooks += loop.On(Phase::Present, [this] { LayOut(); });
     // The renderer asks at the start of every drawing, so this is also when the list is built.
@@ -72,7 +72,7 @@ std::vector<Canvas*> CanvasSystem::Roots() {
 
 void CanvasSystem::Draw() {
     if (!painter) {
-        painter = std::make_unique<CanvasPainter>(Resources::Current().ReadText("Shaders/Canvas", ".glsl"));
+        painter = std::make_unique<CanvasPainter>(content.ReadText("Shaders/Canvas", ".glsl"));
     }
     Gl::RenderTarget::Window(screen->Size()).Bind();
     painter->Paint(drawList);

@@ -11,12 +11,13 @@ class CanvasPainter;
 class FrameLoop;
 class Input;
 class Renderer;
+class Resources;
 class Screen;
 
 /// Takes all canvases through the frame: the pointer first, layout after the updates, and drawing over the world.
 class CanvasSystem {
 public:
-    explicit CanvasSystem(FrameLoop& loop);
+    CanvasSystem(FrameLoop& loop, Resources& content);
     ~CanvasSystem();
 
     void Add(Canvas& canvas);
@@ -43,6 +44,7 @@ private:
     CanvasStack stack;
     DrawList drawList;
     EventSystem events{*this};
+    Resources& content;  // for the painter's shader
     std::unique_ptr<CanvasPainter> painter;
     std::vector<Handle<Canvas>> canvases;
     Subscriptions hooks;

@@ -15,6 +15,8 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
+class Resources;
+
 /// Text that is not JSON, or JSON of the wrong shape. The message gives source, place and cause.
 class JsonError : public std::runtime_error {
 public:
@@ -32,6 +34,9 @@ struct JsonSource {
 
     /// The scene object whose template is being read, for references by name.
     std::any owner = {};
+
+    /// The content that the document belongs to, which its resource paths name. Only content has one.
+    Resources* resources = nullptr;
 };
 
 /// A view of one JSON value. It spares the mapping templates, and so most files, the JSON library's header.

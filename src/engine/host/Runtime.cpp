@@ -22,8 +22,10 @@ Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings))
     InstallCore();
 
     // Modules that share a phase run in the order in which they are made.
-    services.Bind<Renderer>(std::ref(services.Resolve<FrameLoop>())).Eager();
-    services.Bind<CanvasSystem>(std::ref(services.Resolve<FrameLoop>())).Eager();
+    auto& loop = services.Resolve<FrameLoop>();
+    auto& content = services.Resolve<Resources>();
+    services.Bind<Renderer>(std::ref(loop), std::ref(content)).Eager();
+    services.Bind<CanvasSystem>(std::ref(loop), std::ref(content)).Eager();
     services.BindMethod<EventSystem>([](Container& scope) {
         return std::shared_ptr<EventSystem>(&scope.Resolve<CanvasSystem>().Events(), [](EventSystem*) {});
     });

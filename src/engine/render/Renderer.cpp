@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-Renderer::Renderer(FrameLoop& loop)
-    : qualityLevels(*Resources::Current().Load<std::vector<QualitySettings>>("Data/Graphics/QualityLevels")),
-      qualityLevel(static_cast<int>(qualityLevels.size()) - 1), drawing(loop.On(Phase::Draw, [this] { Draw(); })) {}
+Renderer::Renderer(FrameLoop& loop, Resources& content)
+    : qualityLevels(*content.Load<std::vector<QualitySettings>>("Data/Graphics/QualityLevels")),
+      qualityLevel(static_cast<int>(qualityLevels.size()) - 1), content(content),
+      drawing(loop.On(Phase::Draw, [this] { Draw(); })) {}
 
 Renderer::~Renderer() = default;
 
@@ -29,7 +30,7 @@ void Renderer::Draw() {
         return;
     }
     if (!painter) {
-        painter = std::make_unique<WorldPainter>();
+        painter = std::make_unique<WorldPainter>(content);
     }
     if (std::exchange(dropsTargets, false)) {
         painter->DropTargets();

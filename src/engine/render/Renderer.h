@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class Resources;
 class Screen;
 class WorldPainter;
 
@@ -15,7 +16,7 @@ class WorldPainter;
 /// run without pictures spends nothing here.
 class Renderer {
 public:
-    explicit Renderer(FrameLoop& loop);
+    Renderer(FrameLoop& loop, Resources& content);
     ~Renderer();
 
     /// The camera that was enabled last, if it still is.
@@ -50,6 +51,7 @@ private:
     bool dropsTargets = false;
     RenderPipeline pipeline;
     std::map<std::string, float> globals;
+    Resources& content;                     // for the painter's shaders and pictures
     std::unique_ptr<WorldPainter> painter;  // made by the first draw: there may never be a GL context
     Subscription drawing;
 };

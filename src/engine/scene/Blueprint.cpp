@@ -2,11 +2,11 @@
 
 namespace Engine {
 
-JsonSource Description::Source() const {
+JsonSource Description::Source(Resources& resources) const {
     if (inlined) {
-        return {*inlined, "an object inside " + inlinedIn, true};
+        return {*inlined, "an object inside " + inlinedIn, true, {}, &resources};
     }
-    return {Resources::Current().LoadJson(path), path + ".json", true};
+    return resources.Source(resources.LoadJson(path), path);
 }
 
 void Description::ReadJson(const JsonReader& in) {
@@ -14,7 +14,7 @@ void Description::ReadJson(const JsonReader& in) {
     if (!in.IsString()) {
         inlined = CopyJson(in.Raw());
         inlinedIn = in.Source().name;
-    } else if (!Resources::Current().Exists(path.substr(0, path.find('#')))) {
+    } else if (!Resources::Of(in).Exists(path.substr(0, path.find('#')))) {
         in.Fail("there is no asset " + path);
     }
 }

@@ -16,7 +16,8 @@ public:
     /// Empty when the object was written in place.
     const std::string& Path() const { return path; }
 
-    JsonSource Source() const;
+    /// What to read it from: its file in `resources`, or the object that was written in place.
+    JsonSource Source(Resources& resources) const;
     void ReadJson(const JsonReader& in);
 
 private:
@@ -32,7 +33,7 @@ public:
     using Description::Description;
 
     std::unique_ptr<T> Create(Container& scope) const {
-        const JsonSource source = Source();
+        const JsonSource source = Source(scope.Resolve<Resources>());
         return scope.With([&] { return Engine::ReadJson<std::unique_ptr<T>>(JsonReader(source)); });
     }
 };

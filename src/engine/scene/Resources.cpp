@@ -34,6 +34,13 @@ void Override(Json& base, const Json& changes) {
 
 Resources::Resources(std::vector<fs::path> roots) : roots(std::move(roots)) {}
 
+Resources& Resources::Of(const JsonReader& in) {
+    if (!in.Source().resources) {
+        in.Fail("a resource path is only read from the game's content");
+    }
+    return *in.Source().resources;
+}
+
 std::vector<fs::path> Resources::ShippedRoots() {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     return {build / "assets", build / "baked"};

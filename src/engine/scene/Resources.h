@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Ambient.h"
 #include "engine/core/TypeRegistry.h"
 
 #include <filesystem>
@@ -12,10 +11,16 @@ namespace Engine {
 ///
 /// Any JSON object may say `"$use": "Path"`, `"Path#key/key"`, `"#key"` or a list of those. It then starts as a
 /// copy of what they name, and its own members override that: objects merge, and null takes a member away.
-class Resources : public Ambient<Resources> {
+class Resources {
 public:
     /// The folders are searched in order.
     explicit Resources(std::vector<std::filesystem::path> roots);
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    /// The content that a document being read belongs to. Fails on a document from anywhere else, such as a
+    /// stored file or an answer, which has no say over what the game loads.
+    static Resources& Of(const JsonReader& in);
 
     /// The folders that the build puts next to the programs.
     static std::vector<std::filesystem::path> ShippedRoots();
@@ -39,8 +44,7 @@ public:
     std::shared_ptr<T> Load(const std::string& path) {
         std::shared_ptr<void>& cached = assets[{TypeId::Of<T>(), path}];
         if (!cached) {
-            const JsonSource source{LoadJson(path), path + ".json", true};
-            cached = ReadJson<std::shared_ptr<T>>(JsonReader(source));
+            cached = ReadJson<std::shared_ptr<T>>(JsonReader(Source(LoadJson(path), path)));
         }
         return std::static_pointer_cast<T>(cached);
     }
@@ -50,9 +54,11 @@ public:
     template <class T>
     T Read(const std::string& path) {
         const std::shared_ptr<const Json> json = ExpandJson(path);
-        const JsonSource source{*json, path + ".json", true};
-        return ReadJson<T>(JsonReader(source));
+        return ReadJson<T>(JsonReader(Source(*json, path)));
     }
+
+    /// A document of this content, to be read as an asset.
+    JsonSource Source(const Json& json, const std::string& path) { return {json, path + ".json", true, {}, this}; }
 
 private:
     std::shared_ptr<const Json> ExpandJson(const std::string& path);
@@ -74,10 +80,15 @@ struct Asset : std::shared_ptr<T> {
 template <class T>
 struct JsonMapping<Asset<T>> {
     static void Read(const JsonReader& in, Asset<T>& asset) {
-        if (in.IsString() && !Resources::Current().Exists(in.AsString().substr(0, in.AsString().find('#')))) {
+        if (!in.IsString()) {
+            asset = ReadJson<std::shared_ptr<T>>(in);
+            return;
+        }
+        Resources& resources = Resources::Of(in);
+        if (!resources.Exists(in.AsString().substr(0, in.AsString().find('#')))) {
             in.Fail("there is no asset " + in.AsString());
         }
-        asset = in.IsString() ? Resources::Current().Load<T>(in.AsString()) : ReadJson<std::shared_ptr<T>>(in);
+        asset = resources.Load<T>(in.AsString());
     }
 };
 

@@ -33,7 +33,7 @@ Object& Template::Instantiate(Container& scope, Object* parent) const {
 
 Assembly::Assembly(const Template& from, Container& scope)
     : scope(scope), unplaced(std::make_unique<Object>(RootName(from), scope)), root(unplaced.get()) {
-    JsonSource source = from.Source();
+    JsonSource source = from.Source(scope.Resolve<Resources>());
     root->assembling = true;
     ReadIfPresent(JsonReader(source), "name", root->name);
     Build(*root, JsonReader(source));

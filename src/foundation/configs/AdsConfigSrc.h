@@ -14,7 +14,7 @@ struct AdsConfigSrc : Velto::Backend::ConfigSrcOf<AdsConfigSrc> {
     int interstitialInactivityInterval = 0;    // seconds without a touch before one shows
 
     /// Without a pause between them, interstitials would follow each other at every chance.
-    std::optional<std::string> FindFault() const override {
+    std::optional<std::string> FindFault(Engine::Resources&) const override {
         if (interstitialsEnabled && (interstitialInterval <= 0 || interstitialInactivityInterval <= 0)) {
             return fmt::format("an interstitial every {} s, or after {} s without a touch, leaves no pause",
                                interstitialInterval, interstitialInactivityInterval);

@@ -24,17 +24,17 @@ const LevelSystemConfigSrc::LevelAsset& LevelSystemConfigSrc::GetLevelAsset(int 
     return levelCycle.at(static_cast<std::size_t>(GetLevelAssetIndex(level)));
 }
 
-std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAsset& asset) const {
+std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAsset& asset,
+                                                                   Engine::Resources& content) const {
     const std::string resource = fmt::format("{0}/{1}{2}", path, prefix, asset.index);
     if (resource == lastRead) {
         return lastConfig;
     }
     try {
-        auto& resources = Engine::Resources::Current();
-        if (!resources.Exists(resource)) {
+        if (!content.Exists(resource)) {
             return nullptr;
         }
-        lastConfig = resources.Read<std::shared_ptr<LevelConfig>>(resource);
+        lastConfig = content.Read<std::shared_ptr<LevelConfig>>(resource);
         lastRead = resource;
         return lastConfig;
     } catch (const std::exception& error) {
@@ -43,11 +43,12 @@ std::shared_ptr<LevelConfig> LevelSystemConfigSrc::LoadLevelConfig(const LevelAs
     }
 }
 
-std::shared_ptr<LevelConfig> LevelSystemConfigSrc::GetAvailableLevelConfig(LevelProgressData& levelProgressData) const {
+std::shared_ptr<LevelConfig> LevelSystemConfigSrc::GetAvailableLevelConfig(LevelProgressData& levelProgressData,
+                                                                           Engine::Resources& content) const {
     const int currentLevel = levelProgressData.currentLevel;
     for (int skipped = 0; skipped < LevelsCount(); ++skipped) {
         const LevelAsset& asset = GetLevelAsset(currentLevel + skipped);
-        if (std::shared_ptr<LevelConfig> config = LoadLevelConfig(asset)) {
+        if (std::shared_ptr<LevelConfig> config = LoadLevelConfig(asset, content)) {
             for (int i = 0; i < skipped; ++i) {
                 levelProgressData.IncreaseLevel();
             }
@@ -58,7 +59,7 @@ std::shared_ptr<LevelConfig> LevelSystemConfigSrc::GetAvailableLevelConfig(Level
     throw std::runtime_error("No level of the level list can be loaded");
 }
 
-std::optional<std::string> LevelSystemConfigSrc::FindFault() const {
+std::optional<std::string> LevelSystemConfigSrc::FindFault(Engine::Resources& content) const {
     if (lowerBorderCycleLevel < 0 || lowerBorderCycleLevel >= LevelsCount()) {
         return fmt::format("a list of {} levels cannot repeat from position {}", LevelsCount(), lowerBorderCycleLevel);
     }
@@ -68,7 +69,7 @@ std::optional<std::string> LevelSystemConfigSrc::FindFault() const {
         return fmt::format("the level at position {} has {} s to play", untimed - levelCycle.begin(), untimed->time);
     }
     // Every player ends up in the repeating part, so that is where a level has to load.
-    const auto loads = [this](const LevelAsset& asset) { return LoadLevelConfig(asset) != nullptr; };
+    const auto loads = [&](const LevelAsset& asset) { return LoadLevelConfig(asset, content) != nullptr; };
     if (std::none_of(levelCycle.begin() + lowerBorderCycleLevel, levelCycle.end(), loads)) {
         return "none of the levels that repeat can be loaded";
     }

@@ -25,13 +25,14 @@ struct LevelSystemConfigSrc : Velto::Backend::ConfigSrcOf<LevelSystemConfigSrc> 
 
     /// Null when this build has no such level, or cannot read it. The level read last is kept, so that everyone who
     /// asks for the player's level shares one object, while the others leave the heap once played.
-    std::shared_ptr<LevelConfig> LoadLevelConfig(const LevelAsset& asset) const;
+    std::shared_ptr<LevelConfig> LoadLevelConfig(const LevelAsset& asset, Engine::Resources& content) const;
 
     /// The player's level, with the list's time. Levels that do not load are skipped by raising the player's
     /// level, which is not committed here. Throws, and raises nothing, when a whole round has none that loads.
-    std::shared_ptr<LevelConfig> GetAvailableLevelConfig(LevelProgressData& levelProgressData) const;
+    std::shared_ptr<LevelConfig> GetAvailableLevelConfig(LevelProgressData& levelProgressData,
+                                                         Engine::Resources& content) const;
 
-    std::optional<std::string> FindFault() const override;
+    std::optional<std::string> FindFault(Engine::Resources& content) const override;
 
     std::string path;    // the resource folder of the levels
     std::string prefix;  // what a level's name has before its index

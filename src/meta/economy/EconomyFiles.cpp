@@ -8,8 +8,8 @@ namespace Quarn::Pellando {
 namespace {
 
 template <class Data>
-Data ReadOrEmpty(const std::string& path) try {
-    return Engine::FromJsonText<Data>(Engine::Resources::Current().ReadText(path));
+Data ReadOrEmpty(const Engine::Resources& content, const std::string& path) try {
+    return Engine::FromJsonText<Data>(content.ReadText(path));
 } catch (const std::exception& error) {
     Engine::Log::Error("Nothing of {} is on sale: {}", path, error.what());
     return {};
@@ -25,14 +25,14 @@ void ItemList::AfterRead() const {
 
 const JsonBankData& EconomyFiles::Bank(const std::string& path) {
     if (!banks.contains(path)) {
-        banks[path] = ReadOrEmpty<JsonBankData>(path);
+        banks[path] = ReadOrEmpty<JsonBankData>(content, path);
     }
     return banks.at(path);
 }
 
 const JsonOffersData& EconomyFiles::Offers() {
     if (!offers) {
-        offers = ReadOrEmpty<JsonOffersData>(OffersPath);
+        offers = ReadOrEmpty<JsonOffersData>(content, OffersPath);
     }
     return *offers;
 }

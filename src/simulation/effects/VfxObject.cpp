@@ -30,7 +30,7 @@ void VfxObject::Pool::Despawn(VfxObject& effect) {
 }
 
 float VfxTemplate::Duration() const {
-    const Engine::JsonSource source = Source();
+    const Engine::JsonSource source = Source(content);
     const Engine::JsonReader system = Engine::JsonReader(source).At("components").At("ParticleSystem");
     return Engine::ReadJson<Engine::Asset<Engine::ParticleEffect>>(system.At("effect"))->duration;
 }

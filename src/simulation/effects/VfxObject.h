@@ -49,10 +49,13 @@ private:
 /// The template of an effect, bound under its `VfxType`. A copy plays as soon as it is active.
 class VfxTemplate : public Engine::Template {
 public:
-    explicit VfxTemplate(const Engine::Template& prefab) : Template(prefab) {}
+    VfxTemplate(const Engine::Template& prefab, Engine::Resources& content) : Template(prefab), content(content) {}
 
     /// Of its particle system, in seconds.
     float Duration() const;
+
+private:
+    Engine::Resources& content;
 };
 
 /// The designer's entry for one kind of effect.

@@ -63,7 +63,7 @@ void UnitsEntitiesCustomPrefabProvider::SetEntity(int id, int parentID, const As
 const UnitModel& UnitsEntitiesCustomPrefabProvider::LoadAssetReference(const AssetReference& reference) {
     if (!models.contains(reference)) {
         // Read afresh, so that a toy's recipe leaves the heap with its model.
-        models.try_emplace(reference, Engine::Resources::Current().Read<Engine::ModelRecipe>(reference));
+        models.try_emplace(reference, resources->Read<Engine::ModelRecipe>(reference));
     }
     return models.at(reference);
 }

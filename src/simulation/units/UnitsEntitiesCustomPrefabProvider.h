@@ -6,8 +6,9 @@
 #include "simulation/units/UnitTemplate.h"
 
 namespace Engine {
+class Resources;
 class World;
-}
+}  // namespace Engine
 
 namespace Quarn::Pellando {
 
@@ -49,6 +50,7 @@ private:
     Engine::Injected<Engine::World> world;
     Engine::Injected<UnitBodyConfig> unitBodyConfig;
     Engine::Injected<BoardConfig> boardConfig;
+    Engine::Injected<Engine::Resources> resources;
 
     std::map<AssetReference, UnitModel> models;
     std::map<int, LoadedUnitAssetData> loadedUnitAssetDatas;  // by rank id

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ConfigStorageTest, SeedsAFirstStartAndKeepsWhatArrivesForTheNext) {
     auto& repository = run->Resolve<ConfigsRepository>();
-    EXPECT_EQ(repository.Pull<LevelSystemConfigSrc>()->FindFault(), std::nullopt);
+    EXPECT_EQ(repository.Pull<LevelSystemConfigSrc>()->FindFault(run->Resolve<Engine::Resources>()), std::nullopt);
     EXPECT_FALSE(repository.Pull<MinimumClientVersion>()->Excludes("0.0.1"));
     EXPECT_EQ(Engine::Files::Read(cache / "aggregation"), "{\n  \"aggregation\": []\n}\n");
 

@@ -131,7 +131,7 @@ TEST_F(SoundTest, AComponentPlaysOnTheSignalsListedForItsKind) {
 }
 
 TEST_F(SoundTest, EveryRowOfTheTablesHasItsSound) {
-    Engine::SoundBank bank(Engine::Resources::Current());
+    Engine::SoundBank bank(Service<Engine::Resources>());
     for (const SoundTableEntry& row : Get<SoundTableConfig>().soundTable) {
         EXPECT_NO_THROW(bank.Get(row.soundPath)) << row.soundPath;
     }

@@ -81,7 +81,7 @@ TEST_F(HeardAudioTest, ALoopFadesOutOrIsCut) {
 }
 
 TEST_F(HeardAudioTest, AParameterBringsInALayerForAsLongAsItHolds) {
-    const float tuneAlone = Wave::DecibelsToGain(SoundBank(Resources::Current()).Get(Tune).recipe.peak) * 1.01f;
+    const float tuneAlone = Wave::DecibelsToGain(SoundBank(Service<Resources>()).Get(Tune).recipe.peak) * 1.01f;
     const EventInstance tune = audio.CreateInstance(Tune);
     tune.Start();
 
@@ -117,7 +117,7 @@ TEST_F(AudioTest, NoLoopClicksAtItsSeam) {
         EXPECT_LE(std::max(bendAt(0), bendAt(1)), usual + 2) << clip.file;
     };
 
-    Resources& resources = Resources::Current();
+    Resources& resources = Service<Resources>();
     SoundBank bank(resources);
     int loops = 0;
     for (const std::string& asset : resources.List(SoundEventsFolder)) {

@@ -1,3 +1,4 @@
+#include "engine/scene/Resources.h"
 #include "foundation/configs/AdsConfigSrc.h"
 #include "foundation/configs/MinimumClientVersion.h"
 #include "level/data/LevelSystemConfigSrc.h"
@@ -35,42 +36,46 @@ TEST(LevelSystemConfigSrc, PlaysTheListOnceAndThenRepeatsItsTail) {
 }
 
 TEST(LevelSystemConfigSrc, SkipsMissingLevelsForOneRoundAtMost) {
-    const Testing::TestEngine engine;
+    Testing::TestEngine engine;
+    Engine::Resources& content = engine.Service<Engine::Resources>();
     LevelProgressData progress;
     progress.SetLevel(2);
 
-    EXPECT_THROW(LevelList({0, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress), std::runtime_error);
+    EXPECT_THROW(LevelList({0, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress, content),
+                 std::runtime_error);
     EXPECT_EQ(progress.currentLevel, 2);
 
-    EXPECT_EQ(LevelList({0, 1, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress)->Time(), 101);
+    EXPECT_EQ(LevelList({0, 1, NoSuchLevel, NoSuchLevel}, 1).GetAvailableLevelConfig(progress, content)->Time(), 101);
     EXPECT_EQ(progress.currentLevel, 4);
 }
 
 TEST(LevelSystemConfigSrc, SharesThePlayersLevelAndLetsPlayedLevelsGo) {
-    const Testing::TestEngine engine;
+    Testing::TestEngine engine;
+    Engine::Resources& content = engine.Service<Engine::Resources>();
     const LevelSystemConfigSrc list = LevelList({0, 1, 2}, 1);
     LevelProgressData progress;
 
-    std::shared_ptr<LevelConfig> first = list.GetAvailableLevelConfig(progress);
-    EXPECT_EQ(list.GetAvailableLevelConfig(progress), first);
+    std::shared_ptr<LevelConfig> first = list.GetAvailableLevelConfig(progress, content);
+    EXPECT_EQ(list.GetAvailableLevelConfig(progress, content), first);
     const std::weak_ptr<LevelConfig> played = std::exchange(first, nullptr);
     progress.IncreaseLevel();
-    EXPECT_EQ(list.GetAvailableLevelConfig(progress)->Time(), 101);
+    EXPECT_EQ(list.GetAvailableLevelConfig(progress, content)->Time(), 101);
     EXPECT_TRUE(played.expired());
 }
 
 TEST(LevelSystemConfigSrc, AListThatCouldLeaveAPlayerWithoutALevelIsFaulty) {
-    const Testing::TestEngine engine;
-    EXPECT_FALSE(LevelList({NoSuchLevel, 1, NoSuchLevel}, 1).FindFault());
-    EXPECT_TRUE(LevelList({}, 0).FindFault());
-    EXPECT_TRUE(LevelList({0, 1}, 2).FindFault());
-    EXPECT_TRUE(LevelList({0, 1}, -1).FindFault());
-    EXPECT_TRUE(LevelList({0, NoSuchLevel}, 1).FindFault());
-    EXPECT_TRUE(LevelList({0}, 0, "../assets/Data/Levels").FindFault());
+    Testing::TestEngine engine;
+    Engine::Resources& content = engine.Service<Engine::Resources>();
+    EXPECT_FALSE(LevelList({NoSuchLevel, 1, NoSuchLevel}, 1).FindFault(content));
+    EXPECT_TRUE(LevelList({}, 0).FindFault(content));
+    EXPECT_TRUE(LevelList({0, 1}, 2).FindFault(content));
+    EXPECT_TRUE(LevelList({0, 1}, -1).FindFault(content));
+    EXPECT_TRUE(LevelList({0, NoSuchLevel}, 1).FindFault(content));
+    EXPECT_TRUE(LevelList({0}, 0, "../assets/Data/Levels").FindFault(content));
     for (const int time : {0, -1}) {
         LevelSystemConfigSrc untimed = LevelList({0, 1, 2}, 1);
         untimed.levelCycle[1].time = time;
-        EXPECT_TRUE(untimed.FindFault()) << time;
+        EXPECT_TRUE(untimed.FindFault(content)) << time;
     }
 }
 
@@ -81,12 +86,14 @@ TEST(AdsConfigSrc, InterstitialsNeedAPauseBetweenThemAndBeforeAnIdleOne) {
         bool faulty;
     } cases[] = {{true, 180, 180, false}, {true, 0, 180, true}, {true, 180, -1, true},
                  {true, -1, 0, true},     {false, 0, 0, false}, {false, 1, 1, false}};
+    Engine::Resources noContent({});
     for (const auto& [enabled, interval, inactivityInterval, faulty] : cases) {
         AdsConfigSrc rules;
         rules.interstitialsEnabled = enabled;
         rules.interstitialInterval = interval;
         rules.interstitialInactivityInterval = inactivityInterval;
-        EXPECT_EQ(rules.FindFault().has_value(), faulty) << enabled << " " << interval << " " << inactivityInterval;
+        EXPECT_EQ(rules.FindFault(noContent).has_value(), faulty)
+            << enabled << " " << interval << " " << inactivityInterval;
     }
 }
 

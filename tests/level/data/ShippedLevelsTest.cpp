@@ -49,7 +49,7 @@ protected:
         return paths;
     }
 
-    Engine::Resources& resources = Engine::Resources::Current();
+    Engine::Resources& resources = Service<Engine::Resources>();
 };
 
 TEST_F(ShippedLevelsTest, EveryLevelMergesDownToItsFinalUnit) {
@@ -258,7 +258,7 @@ TEST_F(ShippedLevelsTest, TheLevelListGrowsAndEasesOffAfterEachHardLevel) {
     float fastest = 100;  // seconds a merge
     int mixed = 0;
     for (const auto& asset : list->levelCycle) {
-        const auto level = list->LoadLevelConfig(asset);
+        const auto level = list->LoadLevelConfig(asset, resources);
         ASSERT_TRUE(level) << asset.index;
         units.push_back(unitsOf(*level));
         mixed += dynamic_cast<GradeSpawnConfigurator&>(*level->spawnConfigurator).gradeDatas.size() > 1;

@@ -19,7 +19,7 @@ protected:
 
     std::unique_ptr<VfxObject::Pool> MakePool() { return Scope().Create<VfxObject::Pool>(merge, "Merge", 1); }
 
-    const VfxTemplate merge{Engine::Template("Prefabs/Core/VFX/Merge")};
+    const VfxTemplate merge{Engine::Template("Prefabs/Core/VFX/Merge"), Service<Engine::Resources>()};
 };
 
 TEST_F(Effects, EveryKindPlaysOnItsParentThroughAPauseAndOnlyTheEndlessOnesStay) {

@@ -63,7 +63,7 @@ TEST_F(Quality, FollowsFromTheMeasuredFrameRateUnlessTheGameWasPaused) {
 }
 
 TEST_F(Quality, KeepsThePipelineForALevelThatHasNone) {
-    pipelines.assets[Low] = {Engine::Resources::Current().Load<Engine::RenderFeature>("Data/Graphics/Outline")};
+    pipelines.assets[Low] = {Service<Engine::Resources>().Load<Engine::RenderFeature>("Data/Graphics/Outline")};
     auto& applier = Scope().Resolve<QualityLevelApplier>();
 
     applier.SetLevel(Low, false);

@@ -51,8 +51,8 @@ TEST_F(SkeletalAnimator, ANewAnimationDropsTheCallbackButAMissingOneDoesNot) {
 }
 
 TEST(ShippedSkeletons, LoadAndFindTheirPictures) {
-    const Testing::TestEngine engine;
-    auto& resources = Engine::Resources::Current();
+    Testing::TestEngine engine;
+    auto& resources = engine.Service<Engine::Resources>();
 
     for (const std::string& path : resources.List("Skeletons")) {
         for (const auto& [name, attachment] : *resources.Load<Engine::SkeletonData>(path)->FindSkin("")) {

@@ -26,7 +26,7 @@ class WorldPicture : public testing::TestWithParam<QualityLevel> {
 protected:
     WorldPicture() {
         engine.Scope().BindInstance(
-            Engine::Resources::Current().Load<PipelineAssetProvider>("Configs/PipelineAssetProvider"));
+            engine.Service<Engine::Resources>().Load<PipelineAssetProvider>("Configs/PipelineAssetProvider"));
         engine.Scope().Create<QualityLevelApplier>()->SetLevel(GetParam(), false);
     }
 
@@ -74,7 +74,7 @@ TEST_P(WorldPicture, DrawsAllOfTheGlowOverTheBackground) {
 }
 
 TEST_P(WorldPicture, UsesDepthToLeaveHiddenObjectsWithoutAnOutline) {
-    renderer.SetPipeline(*Engine::Resources::Current().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
+    renderer.SetPipeline(*engine.Service<Engine::Resources>().Load<Engine::RenderPipeline>("Data/OutlineWithDepth"));
     scene.Find("Right")->SetPosition({Right.x, -2, Right.z});
     const Picture plain = Draw();
     scene.Find("Left")->SetLayer("Outline");

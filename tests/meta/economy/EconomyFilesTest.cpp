@@ -16,7 +16,7 @@ namespace {
 using namespace testing;
 
 struct EconomyFilesTest : Test, Testing::TestEngine {
-    EconomyFiles files;
+    EconomyFiles files{Service<Engine::Resources>()};
     const JsonBankData& bank = files.Bank();
     const JsonBankData& mini = files.Bank(EconomyFiles::BankMiniPath);
     const std::vector<Offer>& offers = files.Offers().offers;
@@ -28,7 +28,7 @@ TEST_F(EconomyFilesTest, EveryBundleIsSoldExactlyOnceUnderAnIdThatEndsInItsPrice
     std::ranges::transform(bank.items, std::back_inserter(sold), &Item::ProductId);
     std::ranges::transform(offers, std::back_inserter(sold), &Offer::ProductId);
 
-    const auto config = Engine::Resources::Current().Load<InAppBundleConfig>("Configs/InAppBundleConfig");
+    const auto config = Service<Engine::Resources>().Load<InAppBundleConfig>("Configs/InAppBundleConfig");
     std::set<std::string> listed;
     for (const auto& [type, name] : Engine::EnumMembers<BundleType>) {
         const std::string productId = config->GetBundle(type).value();

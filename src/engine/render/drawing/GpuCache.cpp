@@ -14,13 +14,14 @@ constexpr IVec2 BillboardSize{128};
 // Backdrops are drawn in steps of this many pixels, so that dragging the window's edge does not redraw them each frame.
 constexpr IVec2 BackdropStep{135, 240};
 
-std::string ReadShader(std::string_view path) {
+std::string ReadShader(const Resources& content, std::string_view path) {
     constexpr std::string_view Include = "#include \"";
-    std::istringstream lines(Resources::Current().ReadText(path, ".glsl"));
+    std::istringstream lines(content.ReadText(path, ".glsl"));
     std::string source;
     for (std::string line; std::getline(lines, line);) {
-        source += line.starts_with(Include) ? ReadShader(line.substr(Include.size(), line.rfind('"') - Include.size()))
-                                            : line + '\n';
+        source += line.starts_with(Include)
+                      ? ReadShader(content, line.substr(Include.size(), line.rfind('"') - Include.size()))
+                      : line + '\n';
     }
     return source;
 }
@@ -43,14 +44,14 @@ GpuMesh Upload(const MeshData& data) {
 
 }  // namespace
 
-GpuCache::GpuCache() : screenTriangle(sizeof(Vec2), {{2, 0}}) {
+GpuCache::GpuCache(Resources& content) : content(content), screenTriangle(sizeof(Vec2), {{2, 0}}) {
     screenTriangle.Upload(std::array{Vec2(-1, -1), Vec2(-1, 3), Vec2(3, -1)}, std::array{0U, 1U, 2U});
 }
 
 const Gl::Program& GpuCache::UseProgram(const std::string& shader, const std::string& defines) {
     auto found = programs.find({shader, defines});
     if (found == programs.end()) {
-        found = programs.try_emplace({shader, defines}, shader, ReadShader(shader), defines).first;
+        found = programs.try_emplace({shader, defines}, shader, ReadShader(content, shader), defines).first;
     }
     found->second.Use();
     return found->second;
@@ -64,7 +65,7 @@ const GpuMesh& GpuCache::Mesh(const std::shared_ptr<const MeshData>& data) {
 const Gl::Texture& GpuCache::BillboardTexture(std::string_view image) {
     auto found = billboardTextures.find(image);
     if (found == billboardTextures.end()) {
-        const Picture picture = RasterizeSvg(Resources::Current().ReadText(image, ".svg"), BillboardSize);
+        const Picture picture = RasterizeSvg(content.ReadText(image, ".svg"), BillboardSize);
         found = billboardTextures.try_emplace(std::string(image), picture, Gl::Filter::Mipmapped).first;
     }
     return found->second;
@@ -73,7 +74,7 @@ const Gl::Texture& GpuCache::BillboardTexture(std::string_view image) {
 const Gl::Texture& GpuCache::BackdropTexture(const std::string& image, IVec2 screenSize) {
     const IVec2 coveredSize = (screenSize + BackdropStep - 1) / BackdropStep * BackdropStep;
     if (!backdrop || backdrop->image != image || backdrop->coveredSize != coveredSize) {
-        const std::string svg = Resources::Current().ReadText(image, ".svg");
+        const std::string svg = content.ReadText(image, ".svg");
         const Vec2 natural = ReadSvgInfo(svg).size;
         const Vec2 scales = Vec2(coveredSize) / natural;
         const IVec2 size = glm::round(natural * std::max(scales.x, scales.y));

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Resources;
+
 /// A mesh on the graphics card.
 struct GpuMesh {
     Gl::Geometry geometry;
@@ -20,7 +22,8 @@ struct GpuMesh {
 /// The renderer's shaders, textures, meshes and targets, each made when it is first asked for.
 class GpuCache {
 public:
-    GpuCache();
+    /// Reads the shaders and pictures from `content`.
+    explicit GpuCache(Resources& content);
 
     /// Puts the program in use. A line `#include "Shaders/Name"` in its source stands for that shader's text.
     const Gl::Program& UseProgram(const std::string& shader, const std::string& defines = {});
@@ -51,6 +54,7 @@ private:
         Gl::Texture texture;
     };
 
+    Resources& content;
     Gl::Geometry screenTriangle;
     std::map<std::pair<std::string, std::string>, Gl::Program> programs;
     std::map<std::weak_ptr<const MeshData>, GpuMesh, std::owner_less<>> meshes;

@@ -66,12 +66,12 @@ void ApplyLighting(const Gl::Program& program, const Lighting& lighting, const V
 
 }  // namespace
 
-WorldPainter::WorldPainter()
-    : billboardGeometry(sizeof(BillboardVertex),
-                        {{3, offsetof(BillboardVertex, position)},
-                         {2, offsetof(BillboardVertex, uv)},
-                         {4, offsetof(BillboardVertex, color)}},
-                        Gl::Geometry::Usage::Stream) {
+WorldPainter::WorldPainter(Resources& content)
+    : cache(content), billboardGeometry(sizeof(BillboardVertex),
+                                        {{3, offsetof(BillboardVertex, position)},
+                                         {2, offsetof(BillboardVertex, uv)},
+                                         {4, offsetof(BillboardVertex, color)}},
+                                        Gl::Geometry::Usage::Stream) {
     KeepFreedMemory();
 }
 

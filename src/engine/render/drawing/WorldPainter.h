@@ -17,7 +17,7 @@ public:
         const std::map<std::string, float>& globals;
     };
 
-    WorldPainter();
+    explicit WorldPainter(Resources& content);
 
     /// Fills the whole of `destination`, and leaves it bound.
     void Paint(const RenderFrame& frame, const Options& options, const Gl::RenderTarget& destination);

@@ -10,18 +10,18 @@ namespace Quarn::Pellando {
 class LevelCycleGenerator : public Engine::Component {
 public:
     void ConvertLevelConfigs() {
-        auto& resources = Engine::Resources::Current();
-        std::vector<std::string> levels = resources.List(path);
+        std::vector<std::string> levels = resources->List(path);
         // Shorter names first, or level_10 would come before level_2.
         std::ranges::stable_sort(levels, {}, &std::string::size);
         std::vector<LevelSystemConfigSrc::LevelAsset> cycle;
         for (const std::string& level : levels) {
-            cycle.push_back({static_cast<int>(cycle.size()), resources.Load<LevelConfig>(level)->Time()});
+            cycle.push_back({static_cast<int>(cycle.size()), resources->Load<LevelConfig>(level)->Time()});
         }
         Engine::Log::Info("{}", Engine::ToJsonText(cycle));
     }
 
 private:
+    Engine::Injected<Engine::Resources> resources;
     std::string path;  // the resource folder of the levels
 
     ENGINE_FIELDS(LevelCycleGenerator, (Engine::Component), path, ConvertLevelConfigs);

@@ -30,7 +30,7 @@ void GameLevelSpawnState::Enter() {
     gameplayObjectsCreator->Create();
 
     const auto levelConfig =
-        configsRepository->Pull<LevelSystemConfigSrc>()->GetAvailableLevelConfig(*levelProgressData);
+        configsRepository->Pull<LevelSystemConfigSrc>()->GetAvailableLevelConfig(*levelProgressData, *resources);
     timer->SetRemainingTimeInSeconds(levelConfig->Time());
     firstLanding = signalBus->Subscribe<UnitsFirstTouchGroundSignal>(this, &GameLevelSpawnState::OnFirstLanding);
 

@@ -3,6 +3,10 @@
 #include "engine/core/Routine.h"
 #include "level/loop/states/GameState.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Quarn::Pellando {
 
 class BoardMover;
@@ -31,6 +35,7 @@ private:
     Engine::Routine MoveOn();
 
     Engine::Injected<ConfigsRepository> configsRepository;
+    Engine::Injected<Engine::Resources> resources;
     Engine::Injected<LevelProgressData> levelProgressData;
     Engine::Injected<BoardMover> boardMover;
     Engine::Injected<IUnitEntityPrefabProvider> unitEntityPrefabProvider;

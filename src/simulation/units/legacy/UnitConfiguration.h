@@ -27,10 +27,9 @@ public:
 /// `CoreGameConfig::unitConfigurationsPath` would.
 class UnitConfigurationDatabase : public IUnitConfigurationProvider {
 public:
-    explicit UnitConfigurationDatabase(std::string_view folder) {
-        Engine::Resources& resources = Engine::Resources::Current();
-        for (const std::string& path : resources.List(folder)) {
-            configurations.push_back(resources.Load<UnitConfiguration>(path));
+    UnitConfigurationDatabase(Engine::Resources& content, std::string_view folder) {
+        for (const std::string& path : content.List(folder)) {
+            configurations.push_back(content.Load<UnitConfiguration>(path));
         }
     }
 

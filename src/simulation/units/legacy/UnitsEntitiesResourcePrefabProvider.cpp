@@ -10,17 +10,17 @@ namespace Quarn::Pellando {
 
 namespace {
 
-UnitModel LoadModel(const std::string& path) {
-    return UnitModel(*Engine::Resources::Current().Load<Engine::ModelRecipe>(path));
+UnitModel LoadModel(Engine::Resources& content, const std::string& path) {
+    return UnitModel(*content.Load<Engine::ModelRecipe>(path));
 }
 
 }  // namespace
 
 Engine::Routine UnitsEntitiesResourcePrefabProvider::Load(std::shared_ptr<LevelConfig>) {
     UnLoad();
-    UnitModel model = LoadModel(coreGameConfig->unitPrefab);
+    UnitModel model = LoadModel(*resources, coreGameConfig->unitPrefab);
     for (const auto& unit : configurations->UnitConfigurations()) {
-        model.mesh = LoadModel(unit->mesh).mesh;
+        model.mesh = LoadModel(*resources, unit->mesh).mesh;
         const auto prefab = CreateUnitTemplate(*world, model, {unit->rankID, unit->NextRankID()}, 1, *unitBodyConfig);
         world->Get<Engine::RenderMesh>(prefab).tint = unit->material;
         unitEntityPrefabs[unit->rankID] = prefab;

@@ -3,6 +3,10 @@
 #include "engine/ecs/World.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Quarn::Pellando {
 
 class IUnitConfigurationProvider;
@@ -24,6 +28,7 @@ private:
     Engine::Injected<CoreGameConfig> coreGameConfig;
     Engine::Injected<UnitBodyConfig> unitBodyConfig;
     Engine::Injected<IUnitConfigurationProvider> configurations;
+    Engine::Injected<Engine::Resources> resources;
     std::map<int, Engine::Entity> unitEntityPrefabs;
 };
 

@@ -31,9 +31,8 @@ void AggregateConfigStorage::Initialize() {
     if (!Load()) {
         Save();
     }
-    auto& resources = Engine::Resources::Current();
-    for (const std::string& path : resources.List(MetaFolder)) {
-        aggregationInfo.Add(resources.Load<ConfigMeta>(path)->key);
+    for (const std::string& path : resources->List(MetaFolder)) {
+        aggregationInfo.Add(resources->Load<ConfigMeta>(path)->key);
     }
     const auto& knownTypes = configSrcJsonTypeConverter->KnownTypes();
     for (const std::string& key : aggregationInfo.aggregation) {

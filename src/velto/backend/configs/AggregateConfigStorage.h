@@ -40,9 +40,10 @@ private:
     Engine::Injected<BackendConfig> backendConfig;
     Engine::Injected<ConfigSrcJsonTypeConverter> configSrcJsonTypeConverter;
     Engine::Injected<Engine::SaveFolder> saveFolder;
+    Engine::Injected<Engine::Resources> resources;
     std::filesystem::path listFile = ConfigPathProvider::GetPath(saveFolder->Path(), "cfg") / "aggregation";
-    MetaStorage meta{saveFolder->Path(), MetaFolder, backendConfig->configCacheKey};
-    SrcStorage src{saveFolder->Path(), "cfg/src", backendConfig->configCacheKey};
+    MetaStorage meta{saveFolder->Path(), *resources, MetaFolder, backendConfig->configCacheKey};
+    SrcStorage src{saveFolder->Path(), *resources, "cfg/src", backendConfig->configCacheKey};
     AggregationInfo aggregationInfo;
 
     static constexpr const char* MetaFolder = "cfg/meta";

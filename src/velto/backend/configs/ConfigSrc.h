@@ -2,6 +2,10 @@
 
 #include "engine/core/JsonMapping.h"
 
+namespace Engine {
+class Resources;
+}
+
 namespace Velto::Backend {
 
 /// A record of designer values that the backend can replace without a new build. Its class's name is its key.
@@ -11,8 +15,11 @@ public:
 
     std::string TypeName() const { return Engine::ShortTypeName(typeid(*this)); }
 
-    /// Why the game cannot run on these values, if it cannot. Such a source is neither stored nor used.
-    virtual std::optional<std::string> FindFault() const { return std::nullopt; }
+    /// Why the game, with that content, cannot run on these values, if it cannot. Such a source is neither stored
+    /// nor used.
+    virtual std::optional<std::string> FindFault([[maybe_unused]] Engine::Resources& content) const {
+        return std::nullopt;
+    }
 
     virtual void ReadJson(const Engine::JsonReader& in) = 0;
     virtual void WriteJson(const Engine::JsonWriter& out) const = 0;

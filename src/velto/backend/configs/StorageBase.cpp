@@ -25,8 +25,9 @@ std::filesystem::path ConfigPathProvider::GetPath(const std::filesystem::path& p
 }
 
 template <class Document>
-StorageBase<Document>::StorageBase(const std::filesystem::path& persistent, std::string folder, std::string scrambleKey)
-    : folder(std::move(folder)), folderPath(ConfigPathProvider::GetPath(persistent, this->folder)),
+StorageBase<Document>::StorageBase(const std::filesystem::path& persistent, Engine::Resources& content,
+                                   std::string folder, std::string scrambleKey)
+    : content(content), folder(std::move(folder)), folderPath(ConfigPathProvider::GetPath(persistent, this->folder)),
       scrambleKey(std::move(scrambleKey)) {}
 
 template <class Document>
@@ -55,7 +56,7 @@ void StorageBase<Document>::Load(const std::string& key, Document& document) con
     }
     Engine::ReadJson(in, document);
     if constexpr (std::derived_from<Document, ConfigSrc>) {
-        if (const auto fault = document.FindFault()) {
+        if (const auto fault = document.FindFault(content)) {
             in.Fail(*fault);
         }
     }
@@ -65,8 +66,7 @@ template <class Document>
 void StorageBase<Document>::LoadDefaultAsset(const std::string& key, const Factory& make) {
     std::unique_ptr<Document> document = make();
     const std::string resource = folder + "/" + key;
-    const Engine::JsonSource source{Engine::Resources::Current().LoadJson(resource), resource + ".json", true};
-    Engine::ReadJson(Engine::JsonReader(source), *document);
+    Engine::ReadJson(Engine::JsonReader(content.Source(content.LoadJson(resource), resource)), *document);
     AddAsset(key, std::move(document));
 }
 

@@ -20,7 +20,9 @@ public:
     using Entry = std::pair<std::string, std::shared_ptr<const Document>>;
     using Factory = std::function<std::unique_ptr<Document>()>;
 
-    StorageBase(const std::filesystem::path& persistent, std::string folder, std::string scrambleKey);
+    /// The shipped documents come from `content`.
+    StorageBase(const std::filesystem::path& persistent, Engine::Resources& content, std::string folder,
+                std::string scrambleKey);
 
     /// Loads the key's file, and answers true. One that is missing or damaged is seeded instead.
     bool InitAsset(const std::string& key, const Factory& make);
@@ -41,6 +43,7 @@ private:
     void Load(const std::string& key, Document& document) const;
     void Put(const std::string& key, std::shared_ptr<const Document> document);
 
+    Engine::Resources& content;
     std::string folder;
     std::filesystem::path folderPath;
     std::string scrambleKey;

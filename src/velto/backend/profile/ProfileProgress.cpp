@@ -38,13 +38,13 @@ void ProfileProgress::WriteJson(const Engine::JsonWriter& out) const {
     }
 }
 
-ProfileProgress ProfileStartProgressProvider::Get(const BackendConfig& config) {
+ProfileProgress ProfileStartProgressProvider::Get(const BackendConfig& config, Engine::Resources& content) {
     try {
         if (!config.startProgressFile.empty()) {
             return Engine::FromJsonText<ProfileProgress>(Engine::Files::Read(config.startProgressFile));
         }
         ProfileProgress progress;
-        Engine::ReadJson(Engine::Resources::Current().LoadJson(config.startProgressPath), progress);
+        Engine::ReadJson(content.LoadJson(config.startProgressPath), progress);
         return progress;
     } catch (const std::exception& error) {
         Engine::Log::Error("The start progress cannot be read: {}", error.what());

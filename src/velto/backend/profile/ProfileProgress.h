@@ -36,7 +36,7 @@ private:
 /// Reads the progress that a new player starts with.
 struct ProfileStartProgressProvider {
     /// A resource that is missing or unreadable is logged, and gives an empty map.
-    static ProfileProgress Get(const BackendConfig& config);
+    static ProfileProgress Get(const BackendConfig& config, Engine::Resources& content);
 };
 
 }  // namespace Velto::Backend

@@ -1,6 +1,7 @@
 #include "velto/backend/profile/ProfileService.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 
 namespace Velto::Backend {
 namespace {
@@ -18,7 +19,7 @@ struct RegisterBody {
 }  // namespace
 
 Engine::Promise<RegisterData> ProfileService::Register(const RegisterArgs& args) {
-    const RegisterBody body{args.vendorToken, ProfileStartProgressProvider::Get(*backendConfig)};
+    const RegisterBody body{args.vendorToken, ProfileStartProgressProvider::Get(*backendConfig, *resources)};
     return HttpRequest<RegisterData>({.method = POST,
                                       .path = GetRequestPath(RequestType::ProfileRegister),
                                       .headers = {{SESSION_HEADER, "0"}},

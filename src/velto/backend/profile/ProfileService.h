@@ -49,6 +49,9 @@ public:
     Engine::Promise<CommitResponse> Request(const CommitArgs& args) override { return CommitProgress(args); }
     Engine::Promise<std::string> Request(const SessionArgs& args) override { return StartSession(args); }
     Engine::Promise<int> Request(const SyncArgs& args) { return Sync(args); }
+
+private:
+    Engine::Injected<Engine::Resources> resources;
 };
 
 }  // namespace Velto::Backend

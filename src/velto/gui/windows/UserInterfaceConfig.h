@@ -6,6 +6,10 @@
 #include <map>
 #include <string>
 
+namespace Engine {
+class Resources;
+}
+
 namespace Velto::GUI {
 
 /// Where the window templates are, and how windows fade in and out.
@@ -17,8 +21,9 @@ public:
     Engine::Ease FadeEase() const { return fadeEase; }
     const std::string& PrefabsPath() const { return prefabsPath; }
 
-    /// The listed path of a window class, or else its name in the windows folder. Nothing if no template is there.
-    std::optional<std::string> TryGetPath(std::string_view className) const;
+    /// The listed path of a window class, or else its name in the windows folder. Nothing if `content` has no
+    /// template there.
+    std::optional<std::string> TryGetPath(std::string_view className, const Engine::Resources& content) const;
 
 private:
     float fadeDuration = 0.125f;  // seconds

@@ -28,6 +28,7 @@ public:
 
 private:
     Engine::Injected<UserInterfaceConfig> userInterfaceConfig;
+    Engine::Injected<Engine::Resources> resources;
 };
 
 }  // namespace Velto::GUI
