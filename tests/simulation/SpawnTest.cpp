@@ -78,12 +78,13 @@ TEST_F(Spawn, PointsStepTowardTheCentreOfTheVolume) {
 }
 
 TEST_F(Spawn, ALoadOutlivesItsCallerButNotALoadOfAnotherLevel) {
-    Engine::Run(provider.Load(Level(FourUnits))).Stop();
+    Scope().Resolve<Engine::RoutineScheduler>().Run(provider.Load(Level(FourUnits))).Stop();
     Step(3);
     EXPECT_EQ(provider.UnitEntityPrefabs().size(), 4u);
-    EXPECT_FALSE(Engine::Run(provider.WaitForLoadComplete(Level(FourUnits))).IsRunning());
+    EXPECT_FALSE(
+        Scope().Resolve<Engine::RoutineScheduler>().Run(provider.WaitForLoadComplete(Level(FourUnits))).IsRunning());
 
-    const auto superseded = Engine::Run(provider.Load(Level(SixtyFourUnits)));
+    const auto superseded = Scope().Resolve<Engine::RoutineScheduler>().Run(provider.Load(Level(SixtyFourUnits)));
     LoadLevel(FourUnits);
     Step(3);
     EXPECT_FALSE(superseded.IsRunning());
@@ -124,7 +125,7 @@ TEST_F(Spawn, WaitingForAFixedPlanEndsAtOnceAndKeepsTheTemplates) {
     LoadLevel(FourUnits);
     const auto level = std::make_shared<LevelConfig>();
     level->spawnConfigurator = std::make_unique<ConcreteSpawnConfigurator>();
-    EXPECT_FALSE(Engine::Run(provider.WaitForLoadComplete(level)).IsRunning());
+    EXPECT_FALSE(Scope().Resolve<Engine::RoutineScheduler>().Run(provider.WaitForLoadComplete(level)).IsRunning());
     EXPECT_EQ(provider.UnitEntityPrefabs().size(), 4u);
 }
 

@@ -76,8 +76,8 @@ void BoardRig::LoadScene(const std::string& name) {
 
 void BoardRig::LoadLevel(const std::string& path) {
     auto& provider = Scope().Resolve<IUnitEntityPrefabProvider>();
-    const auto loading =
-        Engine::Run(provider.WaitForLoadComplete(Scope().Resolve<Engine::Resources>().Load<LevelConfig>(path)));
+    const auto loading = Scope().Resolve<Engine::RoutineScheduler>().Run(
+        provider.WaitForLoadComplete(Scope().Resolve<Engine::Resources>().Load<LevelConfig>(path)));
     while (loading.IsRunning()) {
         Step();
     }

@@ -62,7 +62,7 @@ TEST_F(WindowPartsTest, TheMoveAnimatorComesFromItsOffsetAndOnlyItsLatestRequest
     Add(R"({"name": "Bar", "components": {"CanvasGroup": {}}})");
     auto& rect = Get<RectTransform>("Bar");
     MoveToWindowAnimator animator(
-        rect, Get<CanvasGroup>("Bar"),
+        Service<Engine::RoutineScheduler>(), rect, Get<CanvasGroup>("Bar"),
         Engine::FromJsonText<MoveToAnimationConfig>(
             R"({"showAnimationPoint": {"value": [5, 0, 0], "duration": 1}, "hideAnimationPoint": {"value": [0, 100, 0], "duration": 1}})"));
     animator.Show(Note("shown"));

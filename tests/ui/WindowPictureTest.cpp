@@ -40,7 +40,8 @@ protected:
 TEST_F(WindowPicture, TheWinAnnouncerHalfWayIn) {
     const Engine::Handle announcer = Scope().Resolve<Velto::GUI::WindowShower>().Show<LevelCompleteAnnouncerWindow>(
         Velto::GUI::WindowLayer::Foreground);
-    const Engine::RunningRoutine sequence = Engine::Run(announcer->ShowTextAnimationAfterDelay(0, 5));
+    const Engine::RunningRoutine sequence =
+        Scope().Resolve<Engine::RoutineScheduler>().Run(announcer->ShowTextAnimationAfterDelay(0, 5));
     Wait(0.6);
     EXPECT_TRUE(Testing::LooksLikeReference(Draw(), "win-announcer"));
 }

@@ -27,7 +27,7 @@ private:
     void OnWindowAdd(Velto::GUI::WindowLayer, const Velto::GUI::WindowBase& window) {
         if (dynamic_cast<const Window*>(&window)) {
             timeSpentInSeconds = 0;
-            counting = Engine::Run(Count());
+            counting = scheduler->Run(Count());
         }
     }
 
@@ -47,6 +47,7 @@ private:
 
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     float timeSpentInSeconds = 0;
     bool hasFocus = true;
     Engine::RunningRoutine counting;

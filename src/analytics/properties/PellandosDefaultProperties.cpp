@@ -73,7 +73,8 @@ private:
     int TakeEventNum() {
         preferences->SetInt(EventNumKey, eventNum + 1);
         if (!saving.IsRunning()) {
-            saving = Engine::Run(Engine::After(Engine::RealSeconds(SaveDelaySeconds), [this] { preferences->Save(); }));
+            saving =
+                scheduler->Run(Engine::After(Engine::RealSeconds(SaveDelaySeconds), [this] { preferences->Save(); }));
         }
         return eventNum++;
     }
@@ -91,6 +92,7 @@ private:
     Engine::Injected<ConfigsRepository> configsRepository;
     Engine::Injected<IsGameplayTutorialChecker> isGameplayTutorialChecker;
     Engine::Injected<InterstitialAdUnit> interstitialAdUnit;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     int eventNum = 0;  // of the next event; it counts on across runs
     Engine::RunningRoutine saving;
 

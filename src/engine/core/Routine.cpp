@@ -9,16 +9,11 @@ namespace Engine {
 
 /// One started routine with the chain of routines that it is awaiting.
 struct Detail::RoutineRun {
-    static std::shared_ptr<RoutineRun> Enlist(Routine routine) {
-        auto run = std::make_shared<RoutineRun>();
-        run->root = std::move(routine);
-        run->ended = !run->root.coroutine;
-        if (!run->ended) {
-            run->root.coroutine.promise().run = run.get();
-            run->innermost = run->root.coroutine;
-            RoutineScheduler::Current().runs.push_back(run);
+    explicit RoutineRun(Routine routine) : root(std::move(routine)), ended(!root.coroutine) {
+        if (!ended) {
+            root.coroutine.promise().run = this;
+            innermost = root.coroutine;
         }
-        return run;
     }
 
     void Suspend(std::coroutine_handle<> waiter, std::function<bool()> condition) {
@@ -166,14 +161,8 @@ Wait RunningRoutine::Finished() const {
     return Until([run = run] { return !IsLive(run); });
 }
 
-RunningRoutine Run(Routine routine) {
-    const auto run = Detail::RoutineRun::Enlist(std::move(routine));
-    run->Advance();
-    return RunningRoutine(run);
-}
-
 RunningRoutine Routines::Run(Routine routine) {
-    const auto run = Detail::RoutineRun::Enlist(std::move(routine));
+    const auto run = scheduler->Enlist(std::move(routine));
     std::erase_if(runs, [](const auto& earlier) { return !IsLive(earlier); });
     runs.push_back(run);
     run->Advance();
@@ -190,6 +179,20 @@ void Routines::StopAll() {
 
 bool Routines::AnyRunning() const {
     return std::ranges::any_of(runs, IsLive);
+}
+
+std::shared_ptr<Detail::RoutineRun> RoutineScheduler::Enlist(Routine routine) {
+    auto run = std::make_shared<Detail::RoutineRun>(std::move(routine));
+    if (!run->ended) {
+        runs.push_back(run);
+    }
+    return run;
+}
+
+RunningRoutine RoutineScheduler::Run(Routine routine) {
+    const auto run = Enlist(std::move(routine));
+    run->Advance();
+    return RunningRoutine(run);
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/core/Ambient.h"
 #include "engine/core/Promise.h"
+#include "engine/inject/Injected.h"
 
 #include <coroutine>
 #include <cstdint>
 
 namespace Engine {
+
+class RoutineScheduler;
 
 namespace Detail {
 struct RoutineRun;
@@ -112,14 +114,12 @@ private:
     std::weak_ptr<Detail::RoutineRun> run;
 };
 
-/// Runs a routine up to its first wait now, and on from there frame by frame. What it throws is logged.
-RunningRoutine Run(Routine routine);
-
-/// The routines of one owner, which stop together.
+/// The routines of one owner, which stop together. They run on the scheduler of the scope that makes the owner.
 class Routines {
 public:
     Routines() = default;
-    Routines(Routines&&) noexcept = default;
+    Routines(const Routines&) = delete;
+    Routines& operator=(const Routines&) = delete;
     ~Routines() { StopAll(); }
 
     /// Runs until it ends, the result dies or the owner stops it.
@@ -132,18 +132,28 @@ public:
     bool AnyRunning() const;
 
 private:
+    Injected<RoutineScheduler> scheduler;
     std::vector<std::weak_ptr<Detail::RoutineRun>> runs;
 };
 
 /// Resumes the waiting routines once a frame, oldest first.
-class RoutineScheduler : public Ambient<RoutineScheduler> {
+class RoutineScheduler {
 public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
+
+    /// Runs a routine up to its first wait now, and on from there frame by frame, until it ends or the result dies.
+    /// What it throws is logged.
+    RunningRoutine Run(Routine routine);
 
     void Update();
 
 private:
-    friend struct Detail::RoutineRun;
+    friend class Routines;
+
+    std::shared_ptr<Detail::RoutineRun> Enlist(Routine routine);
 
     std::vector<std::shared_ptr<Detail::RoutineRun>> runs;
 };

@@ -17,7 +17,7 @@ void FreezeTimeBooster::Initialize() {
 void FreezeTimeBooster::OnBoosterActivated(const BoosterActivatedSignal& signal) {
     if (signal.boosterType == GameHelper::Freeze) {
         loseTimer->ManualPause(/*fromFreezeBooster=*/true);
-        freeze = Engine::Run(ContinueDelay());
+        freeze = scheduler->Run(ContinueDelay());
     }
 }
 

@@ -27,6 +27,7 @@ private:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<Timer> loseTimer;
     Engine::Injected<BoostersConfig> boostersConfig;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     float freezeDuration = 0;  // seconds
     Engine::Subscription activations;
     Engine::RunningRoutine freeze;

@@ -18,7 +18,7 @@ HintActivator::HintActivator() {
 void HintActivator::OnBoosterActivated(const BoosterActivatedSignal& signal) {
     if (signal.boosterType == GameHelper::Hint) {
         SetHinting(true);
-        hinting = Engine::Run(WaitAndDisableHint());
+        hinting = scheduler->Run(WaitAndDisableHint());
     }
 }
 

@@ -29,6 +29,7 @@ private:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<BoostersConfig> boostersConfig;
     Engine::Injected<Engine::World> world;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     float hintDuration = 0;  // seconds
     Engine::Subscription activations;
     Engine::RunningRoutine hinting;

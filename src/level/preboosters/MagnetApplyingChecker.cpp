@@ -22,7 +22,7 @@ void MagnetApplyingChecker::Initialize() {
 
 void MagnetApplyingChecker::OnPreboosterActivated(const PreboosterActivatedSignal& signal) {
     if (signal.preboosterType == GameHelper::Magnet) {
-        checking = Engine::Run(StartChecking(MergesToApply));
+        checking = scheduler->Run(StartChecking(MergesToApply));
     }
 }
 

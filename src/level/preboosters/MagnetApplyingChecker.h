@@ -25,6 +25,7 @@ private:
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<AutoMergePreboosterMarkSystem> magnetSystem;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::Subscriptions subscriptions;
     Engine::RunningRoutine checking;
 };

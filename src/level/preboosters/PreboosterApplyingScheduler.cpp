@@ -36,7 +36,7 @@ void PreboosterApplyingScheduler::StartActivatingNextPrebooster() {
 
 void PreboosterApplyingScheduler::OnPreboosterApplied(const PreboosterAppliedSignal& applied) {
     if (applied.preboosterType == currentlyActivatingPrebooster) {
-        interval = Engine::Run(WaitAndStartActivatingNextPrebooster());
+        interval = scheduler->Run(WaitAndStartActivatingNextPrebooster());
     } else {
         Engine::Log::Warning("Prebooster have applied which is not active: {0}",
                              Engine::EnumName(applied.preboosterType));

@@ -32,6 +32,7 @@ private:
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<PreboostersConfig> preboostersConfig;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     std::deque<GameHelper> preboostersToActivate;
     GameHelper currentlyActivatingPrebooster = GameHelper::None;
     Engine::Subscriptions subscriptions;

@@ -19,7 +19,7 @@ class UserServerProfileData;
 class ProfileAuthenticator : public Engine::Tracked {
 public:
     /// Replaces an attempt that is still under way.
-    void Authenticate(AuthRequest request) { attempt = Engine::Run(Attempt(std::move(request))); }
+    void Authenticate(AuthRequest request) { attempt = scheduler->Run(Attempt(std::move(request))); }
 
     /// Links the main token to the stored profile.
     void SyncProfile(std::function<void()> onSyncSuccess, std::function<void()> onSyncFail);
@@ -36,6 +36,7 @@ private:
     Engine::Injected<UserProfileDataSaver> dataSaver;
     Engine::Injected<IAuthTokenProvider> tokenProvider;
     Engine::Injected<RequestFailTryCounter> tryCounter;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::RunningRoutine attempt;
 };
 

@@ -17,7 +17,7 @@ void UserProfileDataSaver::CommitChanges(std::span<const ProfileProgressData* co
         userServerProfileData->Save();
     }
     if (!debounce.IsRunning()) {
-        debounce = Engine::Run(UploadAfterDebounce());
+        debounce = scheduler->Run(UploadAfterDebounce());
     }
 }
 

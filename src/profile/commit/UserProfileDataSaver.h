@@ -41,6 +41,7 @@ private:
     Engine::Injected<Velto::Backend::ProfileService> profileService;
     Engine::Injected<Velto::Backend::BackendConfig> backendConfig;
     Engine::Injected<ServiceConnectionInfo> serviceConnectionInfo;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::RunningRoutine debounce;
     bool holdsSaves = false;
 };

@@ -18,7 +18,7 @@ Engine::Routine UnitsEntitiesCustomPrefabProvider::Load(std::shared_ptr<LevelCon
     }
     UnLoad();
     levelConfig = level;
-    loading = Engine::Run(LoadLevel(*plan));
+    loading = scheduler->Run(LoadLevel(*plan));
     co_await loading.Finished();
 }
 

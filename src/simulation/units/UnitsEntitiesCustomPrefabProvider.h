@@ -51,6 +51,7 @@ private:
     Engine::Injected<UnitBodyConfig> unitBodyConfig;
     Engine::Injected<BoardConfig> boardConfig;
     Engine::Injected<Engine::Resources> resources;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
 
     std::map<AssetReference, UnitModel> models;
     std::map<int, LoadedUnitAssetData> loadedUnitAssetDatas;  // by rank id

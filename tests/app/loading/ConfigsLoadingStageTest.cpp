@@ -32,7 +32,7 @@ protected:
 
     void RunStage() {
         const auto stage = Scope().Create<ConfigsLoadingStage>();
-        const Engine::RunningRoutine loading = Engine::Run(stage->Load());
+        const Engine::RunningRoutine loading = Scope().Resolve<Engine::RoutineScheduler>().Run(stage->Load());
         Step(10);
         EXPECT_FALSE(loading.IsRunning());
         EXPECT_TRUE(log.Errors().empty());

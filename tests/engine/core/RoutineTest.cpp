@@ -42,32 +42,45 @@ struct RoutineTest : testing::Test, Testing::TestEngine {
     }
 
     std::vector<std::string> notes;
-    Routines routines;
+    std::unique_ptr<Routines> routines = Scope().Create<Routines>();
     RunningRoutine running;
 };
 
+TEST(RoutineScheduler, TwoRunsSideBySideEachResumeOnlyTheirOwnRoutines) {
+    Testing::TestEngine first;
+    Testing::TestEngine second;
+    const auto routines = first.Scope().Create<Routines>();
+    int resumed = 0;
+    routines->Launch(After(NextFrame(), [&] { ++resumed; }));
+
+    second.Step(2);
+    EXPECT_EQ(resumed, 0);
+    first.Step();
+    EXPECT_EQ(resumed, 1);
+}
+
 TEST_F(RoutineTest, WaitsEndInTheFrameTheyAreDue) {
     Clock::Current().SetTimeScale(0.5f);
-    routines.Launch(Note("game", Seconds(1)));
-    routines.Launch(Note("real", RealSeconds(1)));
-    routines.Launch(Note("frame", NextFrame()));
-    routines.Launch(Note("true", Until([] { return true; })));
-    routines.Launch(Nest({}, Note("after none", NextFrame())));
+    routines->Launch(Note("game", Seconds(1)));
+    routines->Launch(Note("real", RealSeconds(1)));
+    routines->Launch(Note("frame", NextFrame()));
+    routines->Launch(Note("true", Until([] { return true; })));
+    routines->Launch(Nest({}, Note("after none", NextFrame())));
     Wait(3);
     EXPECT_THAT(notes, ElementsAre("true@0", "frame@1", "after none@2", "real@60", "game@120"));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsItsOwnChainAndNoOther) {
-    routines.Launch(Nest(Fail(), Note("skipped", NextFrame())));
-    routines.Launch(Note("other", NextFrame()));
+    routines->Launch(Nest(Fail(), Note("skipped", NextFrame())));
+    routines->Launch(Note("other", NextFrame()));
     Step(3);
     EXPECT_THAT(notes, ElementsAre("other@1"));
     EXPECT_THAT(log.Errors(), ElementsAre("broken"));
 }
 
 TEST_F(RoutineTest, ARoutineStopsWhenReplacedEvenByItself) {
-    running = Engine::Run(Note("replaced", NextFrame()));
-    running = Engine::Run(StopSelf());
+    running = Service<RoutineScheduler>().Run(Note("replaced", NextFrame()));
+    running = Service<RoutineScheduler>().Run(StopSelf());
     Step(3);
     EXPECT_THAT(notes, ElementsAre("still on the stack"));
 }
@@ -75,8 +88,8 @@ TEST_F(RoutineTest, ARoutineStopsWhenReplacedEvenByItself) {
 TEST_F(RoutineTest, PromisesChainAndCanBeAwaited) {
     const Promise<int> first;
     const Promise<int> second;
-    routines.Launch(Report(first.Then([](int value) { return value * 2; })));
-    routines.Launch(Report(first.Then([second] { return second; }).Then([] { return 0; })));
+    routines->Launch(Report(first.Then([](int value) { return value * 2; })));
+    routines->Launch(Report(first.Then([second] { return second; }).Then([] { return 0; })));
     first.Resolve(21);
     first.Resolve(1);
     second.Reject(std::runtime_error("refused"));
@@ -91,8 +104,8 @@ TEST_F(RoutineTest, PromisesChainAndCanBeAwaited) {
 
 TEST_F(RoutineTest, PoolWorkComesBackInOrderOnTheMainThread) {
     auto& pool = Scope().Resolve<ThreadPool>();
-    routines.Launch(Report(pool.Run([] { throw std::runtime_error("failed"); }).Then([] { return 1; })));
-    routines.Launch(Report(pool.Run([] {}).Then([] { return 2; })));
+    routines->Launch(Report(pool.Run([] { throw std::runtime_error("failed"); }).Then([] { return 1; })));
+    routines->Launch(Report(pool.Run([] {}).Then([] { return 2; })));
     Step(2);
     EXPECT_THAT(notes, ElementsAre("failed", "2"));
 }

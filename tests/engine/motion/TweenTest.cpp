@@ -12,18 +12,18 @@ struct TweenTest : testing::Test, Testing::TestEngine {
     float X() const { return object->LocalPosition().x; }
 
     Handle<Object> object = Root().CreateChild("Mover");
-    Routines routines;
+    std::unique_ptr<Routines> routines = Scope().Create<Routines>();
 };
 
 TEST_F(TweenTest, ATimelineStartsEachPartFromWhereTheLastOneEnded) {
     std::vector<std::string> calls;
-    routines.Launch(Tweens::Sequence()
-                        .Append(SlideTo(10, 1))
-                        .Join(Tweens::Scale(*object, Vec3(2), 0.5f))
-                        .AppendCallback([&] { calls.emplace_back("middle"); })
-                        .AppendInterval(1)
-                        .Append(SlideTo(30, 1))
-                        .OnComplete([&] { calls.emplace_back("end"); }));
+    routines->Launch(Tweens::Sequence()
+                         .Append(SlideTo(10, 1))
+                         .Join(Tweens::Scale(*object, Vec3(2), 0.5f))
+                         .AppendCallback([&] { calls.emplace_back("middle"); })
+                         .AppendInterval(1)
+                         .Append(SlideTo(30, 1))
+                         .OnComplete([&] { calls.emplace_back("end"); }));
     Wait(0.5);
     EXPECT_NEAR(X(), 5, 0.01);
     EXPECT_EQ(object->LocalScale(), Vec3(2));
@@ -42,7 +42,7 @@ TEST_F(TweenTest, LoopsRestartReturnOrGoOn) {
             object->SetLocalPosition(Vec3(0));
             const Tween tween =
                 asTimeline ? Tween().Append(SlideTo(5, 0.5f)).Append(SlideTo(10, 0.5f)) : SlideTo(10, 1);
-            routines.Launch(tween.Looped(2, type));
+            routines->Launch(tween.Looped(2, type));
             Wait(1.25);
             EXPECT_NEAR(X(), inSecondLoop, 0.01);
             Wait(1);
@@ -53,8 +53,8 @@ TEST_F(TweenTest, LoopsRestartReturnOrGoOn) {
 
 TEST_F(TweenTest, OnlyAnUnscaledTweenRunsDuringAPause) {
     Clock::Current().SetTimeScale(0);
-    routines.Launch(SlideTo(10, 1));
-    routines.Launch(Tweens::Scale(*object, Vec3(3), 1).Unscaled());
+    routines->Launch(SlideTo(10, 1));
+    routines->Launch(Tweens::Scale(*object, Vec3(3), 1).Unscaled());
     Wait(1);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(object->LocalScale(), Vec3(3));
@@ -62,9 +62,9 @@ TEST_F(TweenTest, OnlyAnUnscaledTweenRunsDuringAPause) {
 
 TEST_F(TweenTest, StoppingSkipsTheCallbackAndCompletingRunsItOnce) {
     int calls = 0;
-    Engine::Run(SlideTo(10, 1).OnComplete([&] { ++calls; })).Stop();
+    Service<RoutineScheduler>().Run(SlideTo(10, 1).OnComplete([&] { ++calls; })).Stop();
     const Tween completed = SlideTo(20, 1).OnComplete([&] { calls += 10; });
-    routines.Launch(completed);
+    routines->Launch(completed);
     completed.Complete();
     EXPECT_EQ(X(), 20);
     Wait(2);
@@ -72,13 +72,13 @@ TEST_F(TweenTest, StoppingSkipsTheCallbackAndCompletingRunsItOnce) {
 }
 
 TEST_F(TweenTest, APunchEndsAtRestAndOutlivesNoObject) {
-    routines.Launch(Tweens::PunchScale(*object, Vec3(0.5f), 0.5f));
+    routines->Launch(Tweens::PunchScale(*object, Vec3(0.5f), 0.5f));
     Step(4);
     EXPECT_GT(object->LocalScale().x, 1.2f);
     Wait(0.5);
     EXPECT_EQ(object->LocalScale(), Vec3(1));
 
-    routines.Launch(Tween().Append(SlideTo(1, 0.2f)).Append(Tweens::RotateBy(*object, Vec3(90), 0.2f)));
+    routines->Launch(Tween().Append(SlideTo(1, 0.2f)).Append(Tweens::RotateBy(*object, Vec3(90), 0.2f)));
     object->Destroy();
     Wait(1);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());

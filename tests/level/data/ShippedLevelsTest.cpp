@@ -59,7 +59,7 @@ TEST_F(ShippedLevelsTest, EveryLevelMergesDownToItsFinalUnit) {
         auto& plan = dynamic_cast<GradeSpawnConfigurator&>(*level->spawnConfigurator);
         PaperBoard board;
         TreeBuilder<AssetReference> builder(board);
-        const auto build = Engine::Run(builder.BuildTree(
+        const auto build = Service<Engine::RoutineScheduler>().Run(builder.BuildTree(
             {level->finalUnitAssetReference, plan, plan.unitPool.assetReferences, level->PreFinalUnitsPool()}));
         Step();
 

@@ -26,7 +26,7 @@ protected:
     /// The level that is stored after a measurement of two seconds, or -1.
     int Measure(double framesPerSecond) {
         const auto meter = Scope().Create<PerformanceLevelMeter>();
-        const auto sampling = Engine::Run(meter->SamplePerformanceAndApplyQuality(2));
+        const auto sampling = Service<Engine::RoutineScheduler>().Run(meter->SamplePerformanceAndApplyQuality(2));
         EXPECT_EQ(application.TargetFrameRate(), 120);
         while (sampling.IsRunning()) {
             runtime.RunFrame(1 / framesPerSecond);

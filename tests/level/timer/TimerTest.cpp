@@ -66,7 +66,7 @@ TEST_F(TimerTest, AFreezeOutlastsPausesButNotItsLevel) {
 TEST_F(TimerTest, AddingTimeRoundsUpAndAlwaysEnds) {
     for (const auto& [seconds, expected] : {std::pair{10.0f, 30}, {2.3f, 23}, {0.0f, 20}, {-4.0f, 20}}) {
         timer.Set(20);
-        const auto adding = Engine::Run(timer.AddWithAnimation(seconds, 1));
+        const auto adding = Service<Engine::RoutineScheduler>().Run(timer.AddWithAnimation(seconds, 1));
         Wait(1.5);
         EXPECT_FALSE(adding.IsRunning()) << seconds;
         EXPECT_EQ(timer.RemainingTimeInSeconds(), expected) << seconds;

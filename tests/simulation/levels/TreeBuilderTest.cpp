@@ -22,8 +22,8 @@ protected:
         models.clear();
 
         TreeBuilder<AssetReference> builder(*this);
-        const auto build =
-            Engine::Run(builder.BuildTree({"final", plan, plan.unitPool.assetReferences, level.PreFinalUnitsPool()}));
+        const auto build = Service<Engine::RoutineScheduler>().Run(
+            builder.BuildTree({"final", plan, plan.unitPool.assetReferences, level.PreFinalUnitsPool()}));
         Step();
         ASSERT_FALSE(build.IsRunning());
     }

@@ -34,7 +34,7 @@ void AdEventsHandler::OnDisplayed() {
     isPaused = !IsTimeRunning();
     pauseHandler->Pause();
     AudioSuspender::Mute(*audio);
-    keepingPaused = Engine::Run(KeepPaused());
+    keepingPaused = scheduler->Run(KeepPaused());
 }
 
 void AdEventsHandler::OnHidden() {

@@ -31,6 +31,7 @@ private:
     Engine::Injected<Engine::Audio> audio;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<IPauseHandler> pauseHandler;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     AdState currentAdState = AdState::Hidden;
     bool isPaused = false;  // the game would stand still without the ad, too
     Engine::RunningRoutine keepingPaused;

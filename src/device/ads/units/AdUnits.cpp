@@ -33,7 +33,8 @@ void AdUnit::Dispose() {
 void AdUnit::RetryLater() {
     // A unit keeps trying for as long as it lives: 2 s after the first failure, then twice as long each time.
     constexpr Velto::Common::ExponentialBackOff BackOff;
-    retry = Engine::Run(Engine::After(Engine::RealSeconds(BackOff.SecondsAfter(++retryAttempt)), [this] { Load(); }));
+    retry =
+        scheduler->Run(Engine::After(Engine::RealSeconds(BackOff.SecondsAfter(++retryAttempt)), [this] { Load(); }));
 }
 
 void InterstitialAdUnit::Initialize() {

@@ -37,6 +37,7 @@ private:
 
     Engine::Injected<AdsConfig> adsConfig;
     Engine::Injected<Velto::Common::EventQueueInvoker> eventQueueInvoker;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     AdType type;
     Engine::AdFormat format;
     std::string unitId;

@@ -36,7 +36,7 @@ void GameLevelSpawnState::Enter() {
 
     boardMover->Move(Engine::Vec3(0), spawnConfig->boardShowDuration);
     sounds->Play(SoundEventType::ui_table_appear);
-    loading = Engine::Run(WaitAndLoadLevel(spawnConfig->boardShowDuration, levelConfig));
+    loading = scheduler->Run(WaitAndLoadLevel(spawnConfig->boardShowDuration, levelConfig));
 }
 
 void GameLevelSpawnState::Exit() {
@@ -57,7 +57,7 @@ Engine::Routine GameLevelSpawnState::WaitAndLoadLevel(float duration, std::share
 }
 
 void GameLevelSpawnState::OnFirstLanding() {
-    movingOn = Engine::Run(MoveOn());
+    movingOn = scheduler->Run(MoveOn());
 }
 
 Engine::Routine GameLevelSpawnState::MoveOn() {

@@ -36,6 +36,7 @@ private:
 
     Engine::Injected<ConfigsRepository> configsRepository;
     Engine::Injected<Engine::Resources> resources;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::Injected<LevelProgressData> levelProgressData;
     Engine::Injected<BoardMover> boardMover;
     Engine::Injected<IUnitEntityPrefabProvider> unitEntityPrefabProvider;

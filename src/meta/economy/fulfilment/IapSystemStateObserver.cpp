@@ -64,7 +64,7 @@ void IapSystemStateObserver::ShowOutcome(Engine::TypeId notice) {
     }
     heldOutcomes.emplace_back([this, notice] { windowShower->Show(notice, WindowLayer::Foreground); });
     if (!holding.IsRunning()) {
-        holding = Engine::Run(ShowOutcomesOnceTheInterfaceListens());
+        holding = scheduler->Run(ShowOutcomesOnceTheInterfaceListens());
     }
 }
 

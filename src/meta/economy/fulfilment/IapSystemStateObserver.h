@@ -31,6 +31,7 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<UiInputToggler> uiInputToggler;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     int startedPurchases = 0;  // that have not ended, whether or not the player has closed their notice
     std::vector<std::function<void()>> heldOutcomes;  // in the order they came
     Engine::RunningRoutine holding;

@@ -35,11 +35,11 @@ void MainMenuWindowAnimator::MoveButtons(Engine::Vec3 playTarget, Engine::Vec3 t
     const auto move = [&motion](Engine::RectTransform& button, Engine::Vec3 target) {
         return Engine::Tweens::Move(button.GetObject(), target, motion.duration).Eased(motion.ease);
     };
-    currentTween = Engine::Run(Engine::Tweens::Sequence()
-                                   .Join(move(*playButtonRectTransform, playTarget))
-                                   .Join(move(*tasksButton, tasksTarget))
-                                   .Unscaled()
-                                   .OnComplete(std::move(onEnd)));
+    currentTween = scheduler->Run(Engine::Tweens::Sequence()
+                                      .Join(move(*playButtonRectTransform, playTarget))
+                                      .Join(move(*tasksButton, tasksTarget))
+                                      .Unscaled()
+                                      .OnComplete(std::move(onEnd)));
 }
 
 }  // namespace Quarn::Pellando

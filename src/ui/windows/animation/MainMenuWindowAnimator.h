@@ -38,6 +38,7 @@ private:
                      std::function<void()> onEnd);
 
     Engine::Injected<Engine::Screen> screen;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::Asset<MainMenuAnimationConfig> config;
     Engine::Handle<Engine::RectTransform> playButtonRectTransform;
     Engine::Handle<Engine::RectTransform> tasksButton;

@@ -10,12 +10,12 @@ void WindowAnimatorBase::Initialize(RectTransform& rect, Engine::CanvasGroup& gr
 }
 
 void WindowAnimatorBase::Play(const Engine::Tween& tween, Engine::Ease ease, std::function<void()> onEnd) {
-    currentTween = Engine::Run(tween.Eased(ease).Unscaled().OnComplete(std::move(onEnd)));
+    currentTween = scheduler.Run(tween.Eased(ease).Unscaled().OnComplete(std::move(onEnd)));
 }
 
-MoveToWindowAnimator::MoveToWindowAnimator(RectTransform& rect, Engine::CanvasGroup& group,
-                                           const MoveToAnimationConfig& config)
-    : config(config) {
+MoveToWindowAnimator::MoveToWindowAnimator(Engine::RoutineScheduler& scheduler, RectTransform& rect,
+                                           Engine::CanvasGroup& group, const MoveToAnimationConfig& config)
+    : WindowAnimatorBase(scheduler), config(config) {
     Initialize(rect, group);
 }
 
@@ -38,9 +38,9 @@ void MoveToWindowAnimator::MoveTo(Engine::Vec2 target, const AnimationData& moti
          motion.ease, std::move(onEnd));
 }
 
-ScaleToWindowAnimator::ScaleToWindowAnimator(RectTransform& rect, Engine::CanvasGroup& group,
-                                             const ScaleToAnimationConfig& config)
-    : config(config) {
+ScaleToWindowAnimator::ScaleToWindowAnimator(Engine::RoutineScheduler& scheduler, RectTransform& rect,
+                                             Engine::CanvasGroup& group, const ScaleToAnimationConfig& config)
+    : WindowAnimatorBase(scheduler), config(config) {
     Initialize(rect, group);
 }
 

@@ -26,6 +26,8 @@ struct ScaleToAnimationConfig {
 /// Base of the animators that play one tween at a time on a window's rectangle, in real time.
 class WindowAnimatorBase : public Velto::GUI::IWindowAnimator {
 public:
+    explicit WindowAnimatorBase(Engine::RoutineScheduler& scheduler) : scheduler(scheduler) {}
+
     virtual void Initialize(Engine::RectTransform& rect, Engine::CanvasGroup& group);
     void Kill() override { currentTween.Stop(); }
 
@@ -36,13 +38,15 @@ protected:
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
 
 private:
+    Engine::RoutineScheduler& scheduler;
     Engine::RunningRoutine currentTween;
 };
 
 /// Slides a window in from its hiding place, and out again.
 class MoveToWindowAnimator : public WindowAnimatorBase {
 public:
-    MoveToWindowAnimator(Engine::RectTransform& rect, Engine::CanvasGroup& group, const MoveToAnimationConfig& config);
+    MoveToWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect, Engine::CanvasGroup& group,
+                         const MoveToAnimationConfig& config);
 
     void Show(std::function<void()> onShowingAnimationEnd) override;
     void Hide(std::function<void()> yieldClose) override;
@@ -58,7 +62,7 @@ private:
 /// No window of ours is animated so; one would make it as the common HUD window makes the move animator.
 class ScaleToWindowAnimator : public WindowAnimatorBase {
 public:
-    ScaleToWindowAnimator(Engine::RectTransform& rect, Engine::CanvasGroup& group,
+    ScaleToWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect, Engine::CanvasGroup& group,
                           const ScaleToAnimationConfig& config);
 
     void Show(std::function<void()> onShowingAnimationEnd) override;

@@ -78,7 +78,7 @@ void GameRewardsAtMenuAnimator::Animate() {
     AnimateResources();
     AnimateGameHelpers();
     rewardObjectsStorage->Reset();
-    ending = Engine::Run(FinishAfterFlights());
+    ending = scheduler->Run(FinishAfterFlights());
 }
 
 void GameRewardsAtMenuAnimator::AnimateCoins() {

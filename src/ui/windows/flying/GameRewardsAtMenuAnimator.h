@@ -59,6 +59,7 @@ private:
     Engine::Injected<UiInputToggler> uiInputToggler;
     Engine::Injected<RewardObjectsStorage> rewardObjectsStorage;
     Engine::Injected<Engine::Screen> screen;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
 
     GameRewardsToAnimateAtMenu rewards;
     Phase phase = Phase::Idle;

@@ -77,7 +77,7 @@ void TimePurchaseWindow::ShowBankWindow() {
 }
 
 std::shared_ptr<Velto::GUI::IWindowAnimator> TimePurchaseWindow::GetWindowAnimator() {
-    return std::make_shared<Velto::GUI::PopWindowAnimator>(AnimatedRectTransform(), *userInterfaceConfig,
+    return std::make_shared<Velto::GUI::PopWindowAnimator>(*scheduler, AnimatedRectTransform(), *userInterfaceConfig,
                                                            GetCanvasGroup());
 }
 

@@ -35,6 +35,7 @@ protected:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
     Engine::Injected<ExtendedSoundPlayer> soundPlayer{"Multiple"};
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
 };
 
 /// Brings the menu back, and with it the task list if that was the last item.
@@ -57,7 +58,7 @@ public:
     using LocationState::LocationState;
 
     void Enter() override {
-        input.locationItem->Build([this] { admiring = Engine::Run(Admire()); });
+        input.locationItem->Build([this] { admiring = scheduler->Run(Admire()); });
     }
 
 private:
@@ -112,7 +113,7 @@ public:
         canvas->SetSortingOrder(starViewSortConfig->sortingOrder + 1);
         canvas->SetOverrideSorting(true);
         uiInputToggler->Disable();
-        launching = Engine::Run(LaunchStars(hud->StarIcon().GetObject().Position()));
+        launching = scheduler->Run(LaunchStars(hud->StarIcon().GetObject().Position()));
     }
 
     void Exit() override {

@@ -19,7 +19,8 @@ using Velto::GUI::WindowLayer;
 ENGINE_COMPONENT(CommonHUDWindow);
 
 std::shared_ptr<Velto::GUI::IWindowAnimator> CommonHUDWindow::GetWindowAnimator() {
-    return std::make_shared<MoveToWindowAnimator>(AnimatedRectTransform(), GetCanvasGroup(), *animationConfig);
+    return std::make_shared<MoveToWindowAnimator>(*scheduler, AnimatedRectTransform(), GetCanvasGroup(),
+                                                  *animationConfig);
 }
 
 void CommonHUDWindow::Show() {

@@ -6,11 +6,11 @@ ENGINE_COMPONENT(AnimationActivator);
 
 void BasicTweenAnimator::Toggle(bool value) {
     // Not a routine of the component: switching the object off must not leave the target half way.
-    tween = Engine::Run(Engine::Tweens::Property(*this, &BasicTweenAnimator::valueCurrent,
-                                                 &BasicTweenAnimator::ForceAnimate, value ? 1.0f : 0.0f, duration)
-                            .Eased(ease)
-                            .Unscaled(unscaledTime)
-                            .Looped(loops, loopType));
+    tween = scheduler->Run(Engine::Tweens::Property(*this, &BasicTweenAnimator::valueCurrent,
+                                                    &BasicTweenAnimator::ForceAnimate, value ? 1.0f : 0.0f, duration)
+                               .Eased(ease)
+                               .Unscaled(unscaledTime)
+                               .Looped(loops, loopType));
 }
 
 void BasicTweenAnimator::ForceAnimate(float t) {

@@ -18,6 +18,7 @@ protected:
     virtual void Animate(float t) = 0;
 
 private:
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     Engine::Ease ease = Engine::Ease::OutQuad;
     int loops = 1;
     Engine::LoopType loopType = Engine::LoopType::Incremental;

@@ -24,9 +24,9 @@ void HitAnimator::Animate(std::function<void()> callback) {
             callback();
         }
     };
-    tweener =
-        Engine::Run(Engine::Tweens::PunchScale(GetObject(), Engine::Vec3(scaleModifier), duration, vibrato, elasticity)
-                        .OnComplete(finish));
+    tweener = scheduler->Run(
+        Engine::Tweens::PunchScale(GetObject(), Engine::Vec3(scaleModifier), duration, vibrato, elasticity)
+            .OnComplete(finish));
 }
 
 void HitAnimator::SetResting(bool isResting) {

@@ -24,6 +24,7 @@ public:
 private:
     void SetResting(bool isResting);
 
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
     float scaleModifier = -0.3f;
     float duration = 0.25f;  // seconds
     int vibrato = 7;

@@ -5,10 +5,10 @@
 
 namespace Velto::GUI {
 
-FadeWindowAnimator::FadeWindowAnimator(Engine::RectTransform& rect, const UserInterfaceConfig& config,
-                                       Engine::CanvasGroup& canvasGroup)
-    : startShowScale(config.StartShowScale()), targetHideScale(config.TargetHideScale()), rectTransform(rect),
-      config(config), canvasGroup(canvasGroup) {}
+FadeWindowAnimator::FadeWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect,
+                                       const UserInterfaceConfig& config, Engine::CanvasGroup& canvasGroup)
+    : startShowScale(config.StartShowScale()), targetHideScale(config.TargetHideScale()), scheduler(scheduler),
+      rectTransform(rect), config(config), canvasGroup(canvasGroup) {}
 
 void FadeWindowAnimator::Show(std::function<void()> onShowingAnimationEnd) {
     Play({.alpha = 0, .scale = startShowScale}, {.alpha = 1, .scale = 1}, std::move(onShowingAnimationEnd));
@@ -29,15 +29,15 @@ void FadeWindowAnimator::Play(Look start, Look target, std::function<void()> onE
         }
     };
     apply(0);
-    fadeTween = Engine::Run(Engine::Tweens::Progress(config.FadeDuration(), apply)
-                                .Eased(config.FadeEase())
-                                .Unscaled()
-                                .OnComplete(std::move(onEnd)));
+    fadeTween = scheduler.Run(Engine::Tweens::Progress(config.FadeDuration(), apply)
+                                  .Eased(config.FadeEase())
+                                  .Unscaled()
+                                  .OnComplete(std::move(onEnd)));
 }
 
-PopWindowAnimator::PopWindowAnimator(Engine::RectTransform& rect, const UserInterfaceConfig& config,
-                                     Engine::CanvasGroup& canvasGroup)
-    : FadeWindowAnimator(rect, config, canvasGroup) {
+PopWindowAnimator::PopWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect,
+                                     const UserInterfaceConfig& config, Engine::CanvasGroup& canvasGroup)
+    : FadeWindowAnimator(scheduler, rect, config, canvasGroup) {
     startShowScale = 0;
     targetHideScale = 0;
 }

@@ -10,8 +10,8 @@ class UserInterfaceConfig;
 /// The usual way in and out: the window fades while its content grows or shrinks a little. It runs in real time.
 class FadeWindowAnimator : public IWindowAnimator {
 public:
-    FadeWindowAnimator(Engine::RectTransform& rect, const UserInterfaceConfig& config,
-                       Engine::CanvasGroup& canvasGroup);
+    FadeWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect,
+                       const UserInterfaceConfig& config, Engine::CanvasGroup& canvasGroup);
 
     void Show(std::function<void()> onShowingAnimationEnd) override;
     void Hide(std::function<void()> yieldClose) override;
@@ -32,6 +32,7 @@ private:
 
     void Play(Look start, Look target, std::function<void()> onEnd);
 
+    Engine::RoutineScheduler& scheduler;
     Engine::Handle<Engine::RectTransform> rectTransform;
     const UserInterfaceConfig& config;
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
@@ -42,7 +43,8 @@ private:
 /// As the fade, but the content grows from nothing and shrinks to nothing.
 class PopWindowAnimator : public FadeWindowAnimator {
 public:
-    PopWindowAnimator(Engine::RectTransform& rect, const UserInterfaceConfig& config, Engine::CanvasGroup& canvasGroup);
+    PopWindowAnimator(Engine::RoutineScheduler& scheduler, Engine::RectTransform& rect,
+                      const UserInterfaceConfig& config, Engine::CanvasGroup& canvasGroup);
 };
 
 }  // namespace Velto::GUI

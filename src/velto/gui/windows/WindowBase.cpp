@@ -31,7 +31,8 @@ void WindowBase::Initialize() {
 }
 
 std::shared_ptr<IWindowAnimator> WindowBase::GetWindowAnimator() {
-    return std::make_shared<FadeWindowAnimator>(AnimatedRectTransform(), *userInterfaceConfig, GetCanvasGroup());
+    return std::make_shared<FadeWindowAnimator>(*scheduler, AnimatedRectTransform(), *userInterfaceConfig,
+                                                GetCanvasGroup());
 }
 
 void WindowBase::Show() {
@@ -58,7 +59,7 @@ void WindowBase::SetState(WindowState state) {
 
 void WindowBase::FinishClosing() {
     SetState(WindowState::Closed);
-    removal = Engine::Run(Engine::After(Engine::NextFrame(), [this] { windowShower->OnClosed(*this); }));
+    removal = scheduler->Run(Engine::After(Engine::NextFrame(), [this] { windowShower->OnClosed(*this); }));
 }
 
 }  // namespace Velto::GUI

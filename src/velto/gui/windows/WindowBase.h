@@ -53,6 +53,7 @@ protected:
     Engine::Injected<WindowShower> windowShower;
     Engine::Injected<UserInterfaceConfig> userInterfaceConfig;
     Engine::Injected<WindowsContainer> windowsContainer;
+    Engine::Injected<Engine::RoutineScheduler> scheduler;
 
 private:
     void SetState(WindowState state);
