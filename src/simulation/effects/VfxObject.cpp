@@ -29,10 +29,17 @@ void VfxObject::Pool::Despawn(VfxObject& effect) {
     returns.erase(&effect);
 }
 
-float VfxTemplate::Duration() const {
-    const Engine::JsonSource source = Source(content);
+namespace {
+
+float DurationOf(const Engine::Template& prefab, Engine::Resources& content) {
+    const Engine::JsonSource source = prefab.Source(content);
     const Engine::JsonReader system = Engine::JsonReader(source).At("components").At("ParticleSystem");
     return Engine::ReadJson<Engine::Asset<Engine::ParticleEffect>>(system.At("effect"))->duration;
 }
+
+}  // namespace
+
+VfxTemplate::VfxTemplate(const Engine::Template& prefab, Engine::Resources& content)
+    : Template(prefab), duration(DurationOf(prefab, content)) {}
 
 }  // namespace Quarn::Pellando

@@ -49,13 +49,13 @@ private:
 /// The template of an effect, bound under its `VfxType`. A copy plays as soon as it is active.
 class VfxTemplate : public Engine::Template {
 public:
-    VfxTemplate(const Engine::Template& prefab, Engine::Resources& content) : Template(prefab), content(content) {}
+    VfxTemplate(const Engine::Template& prefab, Engine::Resources& content);
 
-    /// Of its particle system, in seconds.
-    float Duration() const;
+    /// Of its particle system, in seconds. Read once, since the systems that play it ask every frame.
+    float Duration() const { return duration; }
 
 private:
-    Engine::Resources& content;
+    float duration;
 };
 
 /// The designer's entry for one kind of effect.
