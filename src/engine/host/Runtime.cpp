@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Preferences.h"
-#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SaveFolder.h"
 #include "engine/core/ThreadPool.h"
@@ -18,7 +17,8 @@
 
 namespace Engine {
 
-Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings)) {
+Runtime::Runtime(RuntimeSettings runSettings)
+    : settings(std::move(runSettings)), clock(settings.simulatedStart), random(settings.seed) {
     InstallCore();
 
     // Modules that share a phase run in the order in which they are made.
@@ -52,8 +52,6 @@ void Runtime::InstallCore() {
 
     services.BindReference(settings);
     add(std::make_shared<SaveFolder>(settings.saveFolder));
-    add(std::make_shared<Clock>(settings.simulatedStart));
-    add(std::make_shared<Random>(settings.seed));
     add(std::make_shared<Resources>(content));
     add(std::make_shared<Screen>(settings.screenSize));
     add(std::make_shared<Input>(settings.developerKeys));
@@ -79,16 +77,17 @@ void Runtime::InstallAudio() {
 }
 
 void Runtime::RunFrame(double elapsedSeconds) {
-    Clock& clock = Clock::Current();
     auto& loop = services.Resolve<FrameLoop>();
 
     if (settings.headless) {
         loop.Run(Phase::Settle);  // for what was started between two frames, by a resume for instance
     }
-    clock.BeginFrame(elapsedSeconds);
+    // The clock that everything reads: the newest run's, as with every ambient service.
+    Clock& newest = Clock::Current();
+    newest.BeginFrame(elapsedSeconds);
     loop.Run(Phase::Arrivals);
     loop.Run(Phase::Input);
-    while (clock.TakeFixedStep()) {
+    while (newest.TakeFixedStep()) {
         loop.Run(Phase::FixedUpdate);
     }
     for (const Phase phase :

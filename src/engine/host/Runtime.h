@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/inject/Container.h"
 
 #include <filesystem>
@@ -44,6 +45,9 @@ private:
     void InstallAudio();
 
     RuntimeSettings settings;
+    // Ambient, and therefore not bound in the container: there is one way to each service.
+    Clock clock;
+    Random random;
     Container services;
     Subscriptions hooks;
 };
