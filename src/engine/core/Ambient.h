@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-/// Base of the few services that are too pervasive to inject, such as the clock: the newest living
-/// instance is reachable from anywhere. It is still an ordinary object, so every run starts afresh.
+/// Base of the two services that the process has one of, the clock and chance (`Random`): the newest living
+/// instance is reachable from anywhere. Every other service is injected. It is still an ordinary object, so every run
+/// starts afresh.
 template <class T>
 class Ambient {
 public:
