@@ -38,8 +38,7 @@ struct Box {
 inline const Box UnitBox{Vec2(0.0f), Vec2(1.0f)};
 
 /// Where content sits in a box that is larger than it.
-enum class Alignment { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
-ENGINE_ENUM(Alignment, BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight);
+ENGINE_DEFINE_ENUM(Alignment, BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight);
 
 /// (0, 0) for the bottom left, (1, 1) for the top right.
 inline Vec2 ToFraction(Alignment alignment) {

@@ -5,12 +5,10 @@
 namespace Engine {
 
 /// How a picture meets a rectangle of another shape. A picture with slice borders always stretches between them.
-enum class ImageMode { Fit, Stretch, Cover };
-ENGINE_ENUM(ImageMode, Fit, Stretch, Cover);
+ENGINE_DEFINE_ENUM(ImageMode, Fit, Stretch, Cover);
 
 /// The way in which a partly filled picture grows.
-enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
-ENGINE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
+ENGINE_DEFINE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
 
 /// A picture, or without one a flat colour. A rectangle that was given no size takes that of the picture.
 class Image : public Graphic {

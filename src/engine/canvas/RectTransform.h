@@ -94,8 +94,7 @@ protected:
 };
 
 /// Along which axes a rectangle takes the size of its content.
-enum class Fit { None, Width, Height, Both };
-ENGINE_ENUM(Fit, None, Width, Height, Both);
+ENGINE_DEFINE_ENUM(Fit, None, Width, Height, Both);
 
 void FitToContent(RectTransform& rect, Fit fit, Vec2 contentSize);
 

@@ -12,7 +12,11 @@
 /// Fields may be private. A method in the list is an operation that a template can bind a click to.
 #define ENGINE_FIELDS(Class, Bases, ...) BOOST_DESCRIBE_CLASS(Class, Bases, (__VA_ARGS__), (), ()) static_assert(true)
 
-/// Lists, next to an enumeration, the names of its members: `ENGINE_ENUM(Ease, Linear, OutBack);`
+/// Declares an enumeration and describes its members at once: `ENGINE_DEFINE_ENUM(Phase, Idle, Waiting, Flying);`
+#define ENGINE_DEFINE_ENUM(Enum, ...) BOOST_DEFINE_ENUM_CLASS(Enum, __VA_ARGS__) static_assert(true)
+
+/// Lists the members of an enumeration declared apart, for one whose members have values or comments:
+/// `ENGINE_ENUM(AntiAliasing, None, EdgeFilter);`
 #define ENGINE_ENUM(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__) static_assert(true)
 
 namespace Engine {

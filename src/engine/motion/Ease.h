@@ -5,7 +5,7 @@
 namespace Engine {
 
 // clang-format off
-enum class Ease {
+ENGINE_DEFINE_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -13,11 +13,8 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
     InElastic, OutElastic, InOutElastic,
-    OutExpo,
-};
+    OutExpo);
 // clang-format on
-ENGINE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack,
-            OutBack, InOutBack, InBounce, OutBounce, InOutBounce, InElastic, OutElastic, InOutElastic, OutExpo);
 
 /// Shapes a progress from 0 to 1. The ends are exact; in between the result may overshoot.
 float Evaluate(Ease ease, float progress);

@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-enum class HapticPreset { MediumImpact, HeavyImpact, Success, Failure };
-ENGINE_ENUM(HapticPreset, MediumImpact, HeavyImpact, Success, Failure);
+ENGINE_DEFINE_ENUM(HapticPreset, MediumImpact, HeavyImpact, Success, Failure);
 
 /// The device's vibration motor.
 class IHaptics {

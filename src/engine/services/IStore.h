@@ -31,18 +31,8 @@ struct StoreTransaction {
     std::string receipt;
 };
 
-enum class StoreFailure {
-    PurchasingUnavailable,
-    ExistingPurchasePending,
-    ProductUnavailable,
-    SignatureInvalid,
-    UserCancelled,
-    PaymentDeclined,
-    DuplicateTransaction,
-    Unknown,
-};
-ENGINE_ENUM(StoreFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
-            UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
+ENGINE_DEFINE_ENUM(StoreFailure, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
+                   UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
 
 /// The platform's in-app purchasing service. It answers through its events, never from inside a call.
 class IStore {

@@ -5,19 +5,7 @@
 namespace Quarn::Pellando {
 
 /// The moments of the game at which an ad can show.
-enum class AdPlacement {
-    None,
-    LevelExtensionTime,
-    GetMoney,
-    GetLivesMeta,
-    GetLivesCore,
-    LevelLose,
-    LevelWin,
-    LevelRestart,
-    LevelMenu,
-    Inactivity
-};
-ENGINE_ENUM(AdPlacement, None, LevelExtensionTime, GetMoney, GetLivesMeta, GetLivesCore, LevelLose, LevelWin,
-            LevelRestart, LevelMenu, Inactivity);
+ENGINE_DEFINE_ENUM(AdPlacement, None, LevelExtensionTime, GetMoney, GetLivesMeta, GetLivesCore, LevelLose, LevelWin,
+                   LevelRestart, LevelMenu, Inactivity);
 
 }  // namespace Quarn::Pellando

@@ -5,7 +5,6 @@
 namespace Quarn::Pellando {
 
 /// Coins are `Soft`.
-enum class CurrencyType { Hard, Soft };
-ENGINE_ENUM(CurrencyType, Hard, Soft);
+ENGINE_DEFINE_ENUM(CurrencyType, Hard, Soft);
 
 }  // namespace Quarn::Pellando

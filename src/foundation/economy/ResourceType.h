@@ -4,7 +4,6 @@
 
 namespace Quarn::Pellando {
 
-enum class ResourceType { Life, Star, ExtraEnergy };
-ENGINE_ENUM(ResourceType, Life, Star, ExtraEnergy);
+ENGINE_DEFINE_ENUM(ResourceType, Life, Star, ExtraEnergy);
 
 }  // namespace Quarn::Pellando

@@ -9,8 +9,7 @@
 
 namespace Quarn::Pellando {
 
-enum class RewardType { None, Resource, Bonus, Currency };
-ENGINE_ENUM(RewardType, None, Resource, Bonus, Currency);
+ENGINE_DEFINE_ENUM(RewardType, None, Resource, Bonus, Currency);
 
 /// So many of one good: `{"type": "Currency", "currencyType": "Soft", "amount": 50}`.
 struct RewardPart {

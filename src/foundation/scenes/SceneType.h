@@ -4,7 +4,6 @@
 
 namespace Quarn::Pellando {
 
-enum class SceneType { Bootstrap, GDPR, MainLoading, MainMenu, CoreGame, TutorialGameplay };
-ENGINE_ENUM(SceneType, Bootstrap, GDPR, MainLoading, MainMenu, CoreGame, TutorialGameplay);
+ENGINE_DEFINE_ENUM(SceneType, Bootstrap, GDPR, MainLoading, MainMenu, CoreGame, TutorialGameplay);
 
 }  // namespace Quarn::Pellando

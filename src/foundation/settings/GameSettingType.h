@@ -4,7 +4,6 @@
 
 namespace Quarn::Pellando {
 
-enum class GameSettingType { AudioSfx, AudioMusic, Vibrations, PushNotification };
-ENGINE_ENUM(GameSettingType, AudioSfx, AudioMusic, Vibrations, PushNotification);
+ENGINE_DEFINE_ENUM(GameSettingType, AudioSfx, AudioMusic, Vibrations, PushNotification);
 
 }  // namespace Quarn::Pellando

@@ -4,20 +4,7 @@
 
 namespace Quarn::Pellando {
 
-enum class TutorialTypes {
-    Play,
-    Star_Use,
-    Map,
-    GameplayBasics,
-    Booster_Freeze,
-    Booster_Hint,
-    Booster_PairAutoMerge,
-    Prebooster_AddTime,
-    Prebooster_Magnet,
-    StreakVictory,
-};
-
-ENGINE_ENUM(TutorialTypes, Play, Star_Use, Map, GameplayBasics, Booster_Freeze, Booster_Hint, Booster_PairAutoMerge,
-            Prebooster_AddTime, Prebooster_Magnet, StreakVictory);
+ENGINE_DEFINE_ENUM(TutorialTypes, Play, Star_Use, Map, GameplayBasics, Booster_Freeze, Booster_Hint,
+                   Booster_PairAutoMerge, Prebooster_AddTime, Prebooster_Magnet, StreakVictory);
 
 }  // namespace Quarn::Pellando

@@ -39,14 +39,11 @@ struct SaleTerms {
     ENGINE_FIELDS(SaleTerms, (), showLimit, buyLimit, percent, modifier);
 };
 
-enum class PriceType { None, Real, Ads };
-ENGINE_ENUM(PriceType, None, Real, Ads);
+ENGINE_DEFINE_ENUM(PriceType, None, Real, Ads);
 
-enum class ItemType { None, InApp, Pack, NoAds };
-ENGINE_ENUM(ItemType, None, InApp, Pack, NoAds);
+ENGINE_DEFINE_ENUM(ItemType, None, InApp, Pack, NoAds);
 
-enum class BankSkinType { None, Standard, Special, NoAds };
-ENGINE_ENUM(BankSkinType, None, Standard, Special, NoAds);
+ENGINE_DEFINE_ENUM(BankSkinType, None, Standard, Special, NoAds);
 
 struct BankPrice {
     PriceType type = PriceType::None;
@@ -102,12 +99,10 @@ struct JsonBankData {
     ENGINE_FIELDS(JsonBankData, (), packs, items);
 };
 
-enum class OfferType { None, Offer, NoAds, Debut };
-ENGINE_ENUM(OfferType, None, Offer, NoAds, Debut);
+ENGINE_DEFINE_ENUM(OfferType, None, Offer, NoAds, Debut);
 
 /// The names go to the analytics as they are.
-enum class OfferSkinType { none, noads1, noads2, conversion, boosters };
-ENGINE_ENUM(OfferSkinType, none, noads1, noads2, conversion, boosters);
+ENGINE_DEFINE_ENUM(OfferSkinType, none, noads1, noads2, conversion, boosters);
 
 struct OfferPrice {
     std::string type;

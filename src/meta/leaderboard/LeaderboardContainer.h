@@ -7,11 +7,9 @@
 
 namespace Quarn::Pellando {
 
-enum class LeaderboardType { Players, Clans, Friends };
-ENGINE_ENUM(LeaderboardType, Players, Clans, Friends);
+ENGINE_DEFINE_ENUM(LeaderboardType, Players, Clans, Friends);
 
-enum class LeaderboardRegionType { Local, Global };
-ENGINE_ENUM(LeaderboardRegionType, Local, Global);
+ENGINE_DEFINE_ENUM(LeaderboardRegionType, Local, Global);
 
 /// Which list is shown. The choice lasts for the run.
 struct Switcher {

@@ -4,8 +4,7 @@
 
 namespace Quarn::Pellando {
 
-enum class OfferWindowType { Small, Conversion, NoAds1, Big, Boosters, NoAds2 };
-ENGINE_ENUM(OfferWindowType, Small, Conversion, NoAds1, Big, Boosters, NoAds2);
+ENGINE_DEFINE_ENUM(OfferWindowType, Small, Conversion, NoAds1, Big, Boosters, NoAds2);
 
 /// The window of each offer skin.
 class OfferSkinConfig {

@@ -10,8 +10,7 @@ class WindowFocuser;
 
 namespace Quarn::Pellando {
 
-enum class UserState { Loading, Core, Meta };
-ENGINE_ENUM(UserState, Loading, Core, Meta);
+ENGINE_DEFINE_ENUM(UserState, Loading, Core, Meta);
 
 /// Tells by the focused window whether the player is at the board or among the menus.
 class UserStateTracker : public Engine::IInitializable {

@@ -12,8 +12,7 @@ class CoroutineHost;
 
 namespace Quarn::Pellando {
 
-enum class VfxType { Merge, Hint };
-ENGINE_ENUM(VfxType, Merge, Hint);
+ENGINE_DEFINE_ENUM(VfxType, Merge, Hint);
 
 /// A particle effect on the board.
 class VfxObject : public Engine::Component {

@@ -25,8 +25,7 @@ class AspectRatioEnvelopeScaleFitter : public Engine::Component {
 };
 
 /// The screen shapes that layouts are tried on.
-enum class ResolutionType { R1242x2208, R1242x2688, R2048x2732 };
-ENGINE_ENUM(ResolutionType, R1242x2208, R1242x2688, R2048x2732);
+ENGINE_DEFINE_ENUM(ResolutionType, R1242x2208, R1242x2688, R2048x2732);
 
 /// Marks a rectangle whose layout depends on the shape of the screen.
 /// No template places it: the fitters beside it do the game's layout.

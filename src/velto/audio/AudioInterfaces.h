@@ -12,8 +12,7 @@ struct AudioMixerGroup;
 /// Plays plain clips by id on pooled sources. It knows none of the game's types.
 namespace Velto::Audio {
 
-enum class SoundChannel { Music, Sfx };
-ENGINE_ENUM(SoundChannel, Music, Sfx);
+ENGINE_DEFINE_ENUM(SoundChannel, Music, Sfx);
 
 /// How one clip is played.
 struct SoundMeta {

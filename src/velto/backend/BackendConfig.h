@@ -7,21 +7,8 @@
 
 namespace Velto::Backend {
 
-enum class RequestType {
-    ProfileRegister,
-    ProfileLogin,
-    ProfileCommitProgress,
-    GetEvents,
-    GetTime,
-    GetCrossPromoReferrals,
-    GetAbTestGroup,
-    GetLeaderboard,
-    StartSession,
-    GetConfigs,
-    ProfileSync,
-};
-ENGINE_ENUM(RequestType, ProfileRegister, ProfileLogin, ProfileCommitProgress, GetEvents, GetTime,
-            GetCrossPromoReferrals, GetAbTestGroup, GetLeaderboard, StartSession, GetConfigs, ProfileSync);
+ENGINE_DEFINE_ENUM(RequestType, ProfileRegister, ProfileLogin, ProfileCommitProgress, GetEvents, GetTime,
+                   GetCrossPromoReferrals, GetAbTestGroup, GetLeaderboard, StartSession, GetConfigs, ProfileSync);
 
 /// Where the backend is, and the settings of its client.
 struct BackendConfig {

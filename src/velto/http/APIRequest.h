@@ -7,11 +7,9 @@
 
 namespace Velto::ServerApi {
 
-enum class HttpMethods { GET, POST, PUT, DELETE, PATCH };
-ENGINE_ENUM(HttpMethods, GET, POST, PUT, DELETE, PATCH);
+ENGINE_DEFINE_ENUM(HttpMethods, GET, POST, PUT, DELETE, PATCH);
 
-enum class ContentTypes { JSON, TEXT, FORMDATA };
-ENGINE_ENUM(ContentTypes, JSON, TEXT, FORMDATA);
+ENGINE_DEFINE_ENUM(ContentTypes, JSON, TEXT, FORMDATA);
 
 namespace EnumExtensions {
 /// The MIME type.

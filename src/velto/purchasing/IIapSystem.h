@@ -6,21 +6,8 @@
 namespace Velto::Purchasing {
 
 /// The names also go to the analytics.
-enum class IapSystemState {
-    PurchaseStarted,
-    PurchaseSucceeded,
-    PurchaseFailed,
-    VerifyStarted,
-    VerifySucceeded,
-    VerifyFailed,
-    ApplySucceeded,
-    ApplyFailed,
-    ConsumeStarted,
-    ConsumeSucceeded,
-    ConsumeFailed,
-};
-ENGINE_ENUM(IapSystemState, PurchaseStarted, PurchaseSucceeded, PurchaseFailed, VerifyStarted, VerifySucceeded,
-            VerifyFailed, ApplySucceeded, ApplyFailed, ConsumeStarted, ConsumeSucceeded, ConsumeFailed);
+ENGINE_DEFINE_ENUM(IapSystemState, PurchaseStarted, PurchaseSucceeded, PurchaseFailed, VerifyStarted, VerifySucceeded,
+                   VerifyFailed, ApplySucceeded, ApplyFailed, ConsumeStarted, ConsumeSucceeded, ConsumeFailed);
 
 /// Buys things for real money. `Buy` and `Restore` throw while the store is not connected.
 class IIapSystem {

@@ -6,8 +6,7 @@
 
 namespace Velto::Purchasing {
 
-enum class PurchaseFailureReason { Unknown, PurchasingUnavailable, ProductUnavailable, UserCancelled };
-ENGINE_ENUM(PurchaseFailureReason, Unknown, PurchasingUnavailable, ProductUnavailable, UserCancelled);
+ENGINE_DEFINE_ENUM(PurchaseFailureReason, Unknown, PurchasingUnavailable, ProductUnavailable, UserCancelled);
 
 /// One purchase. The transaction and the two parts of the receipt are empty until it has been paid.
 struct PurchaseData {

@@ -5,8 +5,7 @@
 namespace Engine {
 namespace {
 
-enum class Fruit { Apple, Pear };
-ENGINE_ENUM(Fruit, Apple, Pear);
+ENGINE_DEFINE_ENUM(Fruit, Apple, Pear);
 
 struct Token {
     static constexpr std::string_view JsonDiscriminator = "type";

@@ -8,12 +8,10 @@
 
 namespace Engine {
 
-enum class ModelShape { Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, Tube };
-ENGINE_ENUM(ModelShape, Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, Tube);
+ENGINE_DEFINE_ENUM(ModelShape, Group, Sphere, Box, Cylinder, Torus, Lathe, Extrusion, Tube);
 
 /// The axes whose sign is flipped to make a part's twins.
-enum class ModelMirror { None, X, Y, Z, XZ };
-ENGINE_ENUM(ModelMirror, None, X, Y, Z, XZ);
+ENGINE_DEFINE_ENUM(ModelMirror, None, X, Y, Z, XZ);
 
 /// One coloured primitive of a model, or a group of them. docs/content.md says which shape reads which field.
 struct ModelPart {

@@ -12,12 +12,10 @@ namespace Engine {
 struct RenderFrame;
 
 /// When in a frame a pass runs. The meshes come before both.
-enum class RenderPassEvent { BeforeRenderingTransparents, AfterRenderingTransparents };
-ENGINE_ENUM(RenderPassEvent, BeforeRenderingTransparents, AfterRenderingTransparents);
+ENGINE_DEFINE_ENUM(RenderPassEvent, BeforeRenderingTransparents, AfterRenderingTransparents);
 
 /// Meshes are opaque; billboards are transparent.
-enum class RenderQueueRange { Opaque, Transparent, All };
-ENGINE_ENUM(RenderQueueRange, Opaque, Transparent, All);
+ENGINE_DEFINE_ENUM(RenderQueueRange, Opaque, Transparent, All);
 
 /// Picks meshes by queue and by the names of their layers.
 struct MeshFilter {

@@ -5,22 +5,8 @@
 namespace Quarn::Pellando {
 
 /// Each is also the name of a template in `Prefabs/Core/VFX`.
-enum class ParticleType {
-    Confetti,
-    Coins,
-    Stars,
-    Energy,
-    StarField,
-    CoinField,
-    EnergyField,
-    StarsShine,
-    Explosion,
-    NewLocation,
-    TimerSplash,
-    StarsExplosion
-};
-ENGINE_ENUM(ParticleType, Confetti, Coins, Stars, Energy, StarField, CoinField, EnergyField, StarsShine, Explosion,
-            NewLocation, TimerSplash, StarsExplosion);
+ENGINE_DEFINE_ENUM(ParticleType, Confetti, Coins, Stars, Energy, StarField, CoinField, EnergyField, StarsShine,
+                   Explosion, NewLocation, TimerSplash, StarsExplosion);
 
 /// Makes effects for the canvas.
 class ParticleFactory {

@@ -10,8 +10,7 @@ class Tween;
 
 namespace Quarn::Pellando {
 
-enum class MovingObjectType { Star, Coin, Heart, GameHelper };
-ENGINE_ENUM(MovingObjectType, Star, Coin, Heart, GameHelper);
+ENGINE_DEFINE_ENUM(MovingObjectType, Star, Coin, Heart, GameHelper);
 
 /// One flight. Times are real seconds.
 struct MovingObjectInput {

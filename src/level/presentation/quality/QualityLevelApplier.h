@@ -11,8 +11,7 @@ class Renderer;
 namespace Quarn::Pellando {
 
 /// The value is also the index of the engine's quality level.
-enum class QualityLevel { Low, Medium, High };
-ENGINE_ENUM(QualityLevel, Low, Medium, High);
+ENGINE_DEFINE_ENUM(QualityLevel, Low, Medium, High);
 
 /// The render pipeline of each quality level.
 struct PipelineAssetProvider {

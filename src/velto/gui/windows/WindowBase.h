@@ -15,8 +15,7 @@ class UserInterfaceConfig;
 class WindowShower;
 class WindowsContainer;
 
-enum class WindowState { Opening, Opened, Closing, Closed };
-ENGINE_ENUM(WindowState, Opening, Opened, Closing, Closed);
+ENGINE_DEFINE_ENUM(WindowState, Opening, Opened, Closing, Closed);
 
 /// Base of every window: the component on the root of a window's template. `WindowShower` makes and shows it; once
 /// closed it plays its way out and destroys itself. An override calls the operation it overrides.

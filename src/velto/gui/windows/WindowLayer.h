@@ -5,7 +5,6 @@
 namespace Velto::GUI {
 
 /// From the back to the front. Within a layer a later window lies over the earlier ones.
-enum class WindowLayer { Background, Main, MainOverlay, Foreground, Effects, Debug };
-ENGINE_ENUM(WindowLayer, Background, Main, MainOverlay, Foreground, Effects, Debug);
+ENGINE_DEFINE_ENUM(WindowLayer, Background, Main, MainOverlay, Foreground, Effects, Debug);
 
 }  // namespace Velto::GUI
