@@ -13,6 +13,35 @@ struct LocationJourney : Testing::Journey {
     Engine::Json Built() { return game->State()["progress"]["LocationProgressData"]["builtItemsIndexes"]; }
 };
 
+TEST_F(LocationJourney, TheMenuButtonsNeverOverlapWhileTheyComeAndGo) {
+    Start({.level = 2});
+    const auto button = [&](const char* path) {
+        const auto* menu = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<MainMenuWindow>();
+        return menu ? menu->GetObject().Find(path)->GetComponent<Engine::RectTransform>()->ScreenBounds()
+                    : Engine::Box{};
+    };
+    const auto overlapsFor = [&](double seconds, const std::string& picture) {
+        int frames = 0;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            game->Step();
+            const Engine::Box play = button("SafeArea/Left/Play");
+            const Engine::Box build = button("SafeArea/Right/Tasks");
+            if (frame == 12) {
+                Picture(picture);
+            }
+            frames += play.max.x > build.min.x && !play.IsEmpty() && !build.IsEmpty();
+        }
+        return frames;
+    };
+    StartLevel();
+    game->Solve();
+    Tap("LevelCompleteWindow.SkipRewardAnimations");
+    game->Click(*FindButton("LevelCompleteWindow.Continue"));
+    EXPECT_EQ(overlapsFor(3, "menu-returning"), 0);
+    game->Click(*FindButton("MainMenuWindow.Play"));
+    EXPECT_EQ(overlapsFor(1, "menu-leaving"), 0);
+}
+
 TEST_F(LocationJourney, ATaskThatIsTooDearLeadsToALevelWhoseStarPaysForIt) {
     Start({});
     Tap("ShowTasksWindow");
