@@ -1,4 +1,6 @@
 #include "engine/inject/SignalBus.h"
+#include "engine/motion/skeleton/SkeletonData.h"
+#include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
@@ -71,6 +73,20 @@ TEST_F(ResultJourneyTest, TheWinShowsExactlyWhatWasPaidWheneverItIsSkipped) {
         Tap("LevelCompleteWindow.Continue");
     }
     EXPECT_EQ(Level(), 5);
+}
+
+TEST_F(ResultJourneyTest, TheBannerShowsAsManyStarsAsTheWinPays) {
+    const auto starsOn = [&](const std::string& skeleton) {
+        const auto data = game->Resolve<Engine::Resources>().Load<Engine::SkeletonData>(skeleton);
+        return std::ranges::count_if(*data->FindSkin(""),
+                                     [](const auto& attachment) { return attachment.second.image.ends_with("/star"); });
+    };
+    Start({.level = 2});
+    StartLevel();
+    WinLevel();
+    ASSERT_EQ(Stars(), 1);
+    EXPECT_EQ(starsOn("Skeletons/UI/level_complete"), Stars()) << "the banner's stars read as the award";
+    EXPECT_EQ(starsOn("Skeletons/UI/win_star"), Stars());
 }
 
 TEST_F(ResultJourneyTest, ALevelBeyondTheHighestIsWonAtTheHighest) {
