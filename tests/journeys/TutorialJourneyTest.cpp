@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
@@ -52,6 +53,40 @@ protected:
             points.emplace_back(unit["x"].get<float>(), unit["y"].get<float>());
         }
         return points;
+    }
+
+    const Engine::Object& Root() { return game->Resolve<Engine::Scenes>().Active().Root(); }
+
+    /// What the spotlight leaves clear: its cut, and the see-through middle of the frame's picture around it.
+    Engine::Box SpotlightWindow() {
+        constexpr float ClearBeyondCut = 96;  // reference pixels, as the picture is drawn
+        const float scale = Engine::Canvas::ScaleFor(Vec2(game->Resolve<Engine::Screen>().Size()));
+        const Engine::Box cut = Engine::RectTransform::Of(*Root().Find("Spotlight")).ScreenBounds();
+        return {cut.min - ClearBeyondCut * scale, cut.max + ClearBeyondCut * scale};
+    }
+
+    /// Whether each corner of the box lies over the tray's floor, inside its walls, seen at the toys' height.
+    bool IsOverTheTray(const Engine::Box& box) {
+        constexpr float ToysHeight = 0.9f;
+        const auto& camera = game->Resolve<Engine::Camera>();
+        const BoardAuthoring& tray = *Root().GetComponentInChildren<BoardAuthoring>();
+        const Engine::Vec3 inner = tray.InnerExtents();
+        const auto corner = [&](float x, float z) {
+            return Vec2(camera.WorldToScreenPoint(tray.GetObject().Position() * Engine::Vec3(1, 0, 1) +
+                                                  Engine::Vec3(x * inner.x, ToysHeight, z * inner.z)));
+        };
+        const std::array<Vec2, 4> floor{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+        return std::ranges::all_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}, [&](Vec2 fraction) {
+            const Vec2 point = box.PointAt(fraction);
+            for (std::size_t side = 0; side < floor.size(); ++side) {
+                const Vec2 edge = floor[(side + 1) % floor.size()] - floor[side];
+                const Vec2 toPoint = point - floor[side];
+                if (edge.x * toPoint.y - edge.y * toPoint.x < -0.5f) {  // to the right of a wall, going round
+                    return false;
+                }
+            }
+            return true;
+        });
     }
 
     bool IsDragging() {
@@ -115,11 +150,10 @@ TEST_F(TutorialJourneyTest, TheFirstLevelAllowsOnlyTheMergeThatItShowsAndComesAg
     EXPECT_EQ(Lives(), 5);
 }
 
-TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallKeepsItsRingOnTheScreenAndTheToyInside) {
+TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallStaysInTheTrayWithItsRingOnTheScreenAndTheToyInside) {
     options.runtime.screenSize = {432, 960};  // where the tray reaches nearest to the sides
     Start({.knowsTheGame = false});
-    const Engine::Object& root = game->Resolve<Engine::Scenes>().Active().Root();
-    const float wall = root.GetComponentInChildren<BoardAuthoring>()->InnerExtents().x;
+    const float wall = Root().GetComponentInChildren<BoardAuthoring>()->InnerExtents().x;
     const Engine::Box screen{Vec2(0), Vec2(game->Resolve<Engine::Screen>().Size())};
 
     for (const float side : {-1.0f, 1.0f}) {
@@ -127,11 +161,45 @@ TEST_F(TutorialJourneyTest, TheSpotlightOnAToyByAWallKeepsItsRingOnTheScreenAndT
         const Engine::Vec3 place{side * (wall - 0.5f), 0.9f, 0};
         game->Resolve<Engine::SignalBus>().Fire(TutorialGameplayHighlightItem{true, place, {250, 250}});
         game->Step();
-        const auto bounds = [&](const char* path) {
-            return Engine::RectTransform::Of(*root.Find(path)).ScreenBounds();
-        };
-        EXPECT_TRUE(screen.Contains(bounds("Spotlight/Frame"))) << "side " << side;
-        EXPECT_TRUE(bounds("Spotlight").Contains(Vec2(game->Resolve<Engine::Camera>().WorldToScreenPoint(place))));
+        SCOPED_TRACE(side);
+        EXPECT_TRUE(screen.Contains(Engine::RectTransform::Of(*Root().Find("Spotlight/Frame")).ScreenBounds()));
+        EXPECT_TRUE(IsOverTheTray(SpotlightWindow()));
+        EXPECT_TRUE(SpotlightWindow().Contains(Vec2(game->Resolve<Engine::Camera>().WorldToScreenPoint(place))));
+    }
+}
+
+TEST_F(TutorialJourneyTest, TheHandRestsWhileAToyIsHeldAndTheSpotlightFollowsTheNewToyInsideTheTray) {
+    Start({.knowsTheGame = false});
+    const Engine::Object& hand = *Root().Find("Hand");
+    const std::vector<Vec2> units = Units();
+    ASSERT_EQ(units.size(), 4u);
+
+    // An apple held, and dragged away from its twin.
+    game->Press(units[0]);
+    for (int frame = 1; frame <= 40; ++frame) {
+        game->Move(units[0] + Vec2(0, 4 * frame));
+        if (frame > 2) {  // the drag begins a frame after the press has picked the toy
+            ASSERT_TRUE(IsDragging());
+            ASSERT_FALSE(hand.IsActiveSelf()) << "frame " << frame;
+        }
+    }
+    game->Release();
+    game->Step();
+    const Engine::Vec3 restarted = hand.Position();
+    game->Wait(0.5);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    EXPECT_NE(hand.Position(), restarted) << "it shows the drag again";
+
+    // The grapes that the apples make roll off towards a wall.
+    Drag(Units()[0], Units()[1]);
+    ASSERT_EQ(Units().size(), 3u);
+    EXPECT_FALSE(hand.IsActiveSelf());
+    for (int frame = 0; frame < 120; ++frame) {
+        game->Step();
+        const Json grapes = game->State()["units"][0];
+        const Vec2 toy = Driver::Flip(game->Resolve<Engine::Screen>(), {grapes["x"], grapes["y"]});
+        ASSERT_TRUE(IsOverTheTray(SpotlightWindow())) << "frame " << frame;
+        ASSERT_TRUE(SpotlightWindow().Contains(toy)) << "frame " << frame;
     }
 }
 
