@@ -31,6 +31,9 @@ bool SkeletonGraphicUILocationItem::Available() const {
 void SkeletonGraphicUILocationItem::Build(std::function<void()> onFinish) {
     built = true;
     signalBus->Fire(LocationItemBuildSignal{config->soundPath, config->soundTrigger});
+    if (buildParticleSystem) {
+        buildParticleSystem->Play();
+    }
     playing = Run(PlayOnce(AppearLabel, [this, onFinish = std::move(onFinish)] {
         Idle();
         if (onFinish) {

@@ -35,12 +35,14 @@ private:
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Asset<LocationItemConfig> config;
-    Engine::Handle<Engine::ParticleSystem> appearanceParticleSystem;  // optional
+    Engine::Handle<Engine::ParticleSystem> buildParticleSystem;       // optional: the dust it raises as it goes up
+    Engine::Handle<Engine::ParticleSystem> appearanceParticleSystem;  // optional: the shine once it stands
     std::vector<ILocationItem*> requiredItems;
     bool built = false;
     Engine::RunningRoutine playing;
 
-    ENGINE_FIELDS(SkeletonGraphicUILocationItem, (Engine::Component), config, appearanceParticleSystem);
+    ENGINE_FIELDS(SkeletonGraphicUILocationItem, (Engine::Component), config, buildParticleSystem,
+                  appearanceParticleSystem);
 };
 
 /// Stops a skeleton some time after the start.
