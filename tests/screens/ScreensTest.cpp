@@ -1,6 +1,7 @@
 #include "tests/screens/ToySheets.h"
 #include "tests/support/Journey.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 // Not checks: `scripts/screens` switches them on, for the contact sheets of the toys and the README's pictures.
@@ -27,3 +28,16 @@ TEST_F(ScreensForTheReadme, DISABLED_AMenuALevelAndAWin) {
     game->Wait(0.5);
     Picture("readme-win");
 }
+
+// A level's board seven seconds after Play, as the player counts the levels.
+struct ScreensOfBoards : Testing::Journey, testing::WithParamInterface<int> {};
+
+TEST_P(ScreensOfBoards, DISABLED_SettledBoard) {
+    Start({.level = GetParam() - 1});
+    StartLevel();
+    game->Wait(7);
+    Picture(fmt::format("board-level-{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensOfBoards, testing::Values(1, 14, 21, 22, 23),
+                         [](const auto& level) { return fmt::format("Level{}", level.param); });

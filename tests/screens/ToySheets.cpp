@@ -3,15 +3,14 @@
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
-#include "engine/scene/Resources.h"
 #include "engine/render/models/MeshBuilder.h"
 #include "engine/render/models/ModelRecipe.h"
+#include "engine/scene/Resources.h"
 #include "simulation/units/UnitBodyConfig.h"
 #include "tests/support/RestPoses.h"
 #include "tests/support/TestEngine.h"
 
 #include <glm/gtx/euler_angles.hpp>
-
 #include <nlohmann/json.hpp>
 
 #include <array>

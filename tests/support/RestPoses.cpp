@@ -37,20 +37,20 @@ std::vector<RestPose> RestPosesOf(const Engine::MeshData& mesh, const Quarn::Pel
     Engine::World world("Drops");
     world.SetFixedStep(1.0f / 30);
     world.AddSystem<Engine::PhysicsSystem>(Engine::UpdateGroup::Physics);
-    world.Create(Engine::Pose{}, Engine::Collider{Engine::Shape::HalfSpace({0, 1, 0}, 0), {}, body.friction,
-                                                  body.restitution});
+    world.Create(Engine::Pose{},
+                 Engine::Collider{Engine::Shape::HalfSpace({0, 1, 0}, 0), {}, body.friction, body.restitution});
     const Engine::Shape hull = Engine::Shape::Hull(Engine::BuildHull(mesh));
     std::vector<Engine::Entity> toys;
     for (int i = 0; i < drops; ++i) {
         const Engine::Vec3 place{static_cast<float>(i % Columns) * Spacing, DropHeight,
                                  static_cast<float>(i / Columns) * Spacing};
         const Engine::Quat turn = Turn(i, drops);
-        toys.push_back(world.Create(
-            Engine::Pose{place, turn}, Engine::Collider{hull, {}, body.friction, body.restitution},
-            Engine::RigidBody{.angularVelocity = turn * Engine::Vec3(2, 0, 1),
-                              .gravityFactor = body.gravityFactor,
-                              .linearDrag = body.linearDrag,
-                              .angularDrag = body.angularDrag}));
+        toys.push_back(world.Create(Engine::Pose{place, turn},
+                                    Engine::Collider{hull, {}, body.friction, body.restitution},
+                                    Engine::RigidBody{.angularVelocity = turn * Engine::Vec3(2, 0, 1),
+                                                      .gravityFactor = body.gravityFactor,
+                                                      .linearDrag = body.linearDrag,
+                                                      .angularDrag = body.angularDrag}));
     }
     for (int step = 0; step < Steps; ++step) {
         world.Update(world.FixedStep());
@@ -61,7 +61,8 @@ std::vector<RestPose> RestPosesOf(const Engine::MeshData& mesh, const Quarn::Pel
     for (const Engine::Entity toy : toys) {
         const Engine::Quat rotation = world.Get<Engine::Pose>(toy).rotation;
         const Engine::Vec3 up = glm::inverse(rotation) * Engine::Vec3(0, 1, 0);
-        const auto same = std::ranges::find_if(poses, [&](const RestPose& pose) { return glm::dot(pose.up, up) > sameCosine; });
+        const auto same =
+            std::ranges::find_if(poses, [&](const RestPose& pose) { return glm::dot(pose.up, up) > sameCosine; });
         if (same == poses.end()) {
             poses.push_back({rotation, up, 1});
         } else {

@@ -6,6 +6,8 @@
 #include "level/data/LevelSystemConfigSrc.h"
 #include "simulation/levels/LevelConfig.h"
 #include "simulation/levels/TreeBuilder.h"
+#include "simulation/units/UnitBodyConfig.h"
+#include "tests/support/RestPoses.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -182,6 +184,28 @@ TEST_F(ShippedLevelsTest, EveryShowpieceStandsOnItsBase) {
             }
         }
         EXPECT_GT(DepthWithin(base, {0, 0}), 0.08f) << showpiece << " would tip over";
+    }
+}
+
+// Dropped on the tray, a toy must not settle on a side that hides what it is: a toadstool on its cap shows a brown disc
+// with a stump, a cone on its head a flat orange square.
+TEST_F(ShippedLevelsTest, ToysLandOnTheSidesThatShowThem) {
+    const struct {
+        const char* toy;
+        Engine::Vec3 hidingUp;  // the toy's own direction that points up when it lies so
+    } cases[] = {
+        {"Models/Toys/Fruit/toadstool", {0, -1, 0}},
+        {"Models/Toys/Vehicles/traffic_cone", {0, -1, 0}},
+    };
+    const auto body = resources.Load<UnitBodyConfig>("Configs/UnitBodyConfig");
+    for (const auto& [toy, hidingUp] : cases) {
+        const auto poses =
+            Testing::RestPosesOf(Engine::BuildMesh(*resources.Load<Engine::ModelRecipe>(toy)), *body, 96);
+        float hidden = 0;
+        for (const Testing::RestPose& pose : poses) {
+            hidden += glm::dot(pose.up, hidingUp) > std::cos(glm::radians(35.0f)) ? pose.share : 0;
+        }
+        EXPECT_LT(hidden, 0.03f) << toy << " lands on the side that hides it";
     }
 }
 

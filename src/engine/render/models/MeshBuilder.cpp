@@ -81,13 +81,14 @@ std::pair<float, float> Span(const MeshData& mesh, Vec3 direction) {
     return {least, greatest};
 }
 
-void Normalize(MeshData& mesh) {
+void Normalize(MeshData& mesh, const std::optional<Vec3>& centreOfMass) {
     Vec3 centre{}, extents{};
     for (int axis = 0; axis < 3; ++axis) {
         const auto [least, greatest] = Span(mesh, glm::mat3(1)[axis]);
         centre[axis] = (least + greatest) / 2;
         extents[axis] = greatest - least;
     }
+    centre = centreOfMass.value_or(centre);
     // The width across the corners tells a box from a ball of the same bounds, which looks much smaller.
     const std::array diagonals{Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(1, 1, -1)};
     float acrossCorners = 0;
@@ -114,7 +115,7 @@ MeshData BuildMesh(const ModelRecipe& recipe) {
         throw std::invalid_argument("a model needs at least one shape");
     }
     if (recipe.normalize) {
-        Normalize(mesh);
+        Normalize(mesh, recipe.centreOfMass);
     }
     return mesh;
 }

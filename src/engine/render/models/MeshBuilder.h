@@ -6,8 +6,9 @@ namespace Engine {
 
 struct ModelRecipe;
 
-/// Builds every part of a recipe into one mesh. Unless the recipe opts out, the mesh is centred on its bounds and
-/// scaled to look as large as a ball one unit across; a slim model grows to at most MaxToyLength.
+/// Builds every part of a recipe into one mesh. Unless the recipe opts out, the mesh is centred on its bounds, or on
+/// the centre of mass that the recipe gives, and scaled to look as large as a ball one unit across; a slim model
+/// grows to at most MaxToyLength.
 /// Throws std::invalid_argument, naming the part, when the recipe does not describe a model.
 MeshData BuildMesh(const ModelRecipe& recipe);
 

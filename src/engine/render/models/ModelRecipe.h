@@ -55,8 +55,11 @@ struct ModelPart {
 struct ModelRecipe {
     std::vector<ModelPart> parts;
     bool normalize = true;  // centre the model and bring it to the size of a toy; off for scenery
+    // Where a toy's weight sits, in the parts' units, which a normalized model is centred on; the middle of its
+    // bounds when left out. A low weight keeps a toy off the side that would hide what it is.
+    std::optional<Vec3> centreOfMass;
 
-    ENGINE_FIELDS(ModelRecipe, (), parts, normalize);
+    ENGINE_FIELDS(ModelRecipe, (), parts, normalize, centreOfMass);
 };
 
 }  // namespace Engine
