@@ -9,7 +9,9 @@
 #include "simulation/units/UnitBodyConfig.h"
 #include "tests/support/RestPoses.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/ToyLooks.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,41 @@ TEST_F(ShippedLevelsTest, ToysLandOnTheSidesThatShowThem) {
             hidden += glm::dot(pose.up, hidingUp) > std::cos(glm::radians(35.0f)) ? pose.share : 0;
         }
         EXPECT_LT(hidden, 0.03f) << toy << " lands on the side that hides it";
+    }
+}
+
+// The game is finding twins in a pile, so within one level no two toys may share both the colour that covers most of
+// them and the shape of their outline, as seen from above in the ways they come to rest. Any of a level's pool may
+// be drawn, so every pair of its toys counts.
+TEST_F(ShippedLevelsTest, NoLevelHoldsTwoLookalikes) {
+    const auto body = resources.Load<UnitBodyConfig>("Configs/UnitBodyConfig");
+    std::map<AssetReference, Testing::ToyLook> looks;
+    for (const std::string& toy : resources.List("Models/Toys")) {
+        const Engine::MeshData mesh = Engine::BuildMesh(*resources.Load<Engine::ModelRecipe>(toy));
+        looks[toy] = Testing::LookOf(mesh, Testing::RestPosesOf(mesh, *body, 48));
+        if (std::getenv("PELLANDO_LOOKS")) {
+            const auto& look = looks[toy];
+            std::printf("%-40s %-14s size %.2f  views %zu\n", toy.c_str(),
+                        fmt::format("{}", fmt::join(look.colours, "+")).c_str(), look.size, look.views.size());
+        }
+    }
+    std::set<std::pair<AssetReference, AssetReference>> told;
+    for (const std::string& path : Levels()) {
+        const auto level = resources.Load<LevelConfig>(path);
+        auto toys = dynamic_cast<GradeSpawnConfigurator&>(*level->spawnConfigurator).unitPool.assetReferences;
+        std::ranges::copy(level->preFinalUnitAssetReferences, std::back_inserter(toys));
+        toys.push_back(level->finalUnitAssetReference);
+        std::ranges::sort(toys);
+        for (auto a = toys.begin(); a != toys.end(); ++a) {
+            for (auto b = std::next(a); b != toys.end(); ++b) {
+                if (Testing::LookAlike(looks.at(*a), looks.at(*b)) && told.emplace(*a, *b).second) {
+                    ADD_FAILURE() << *a << " and " << *b << " look alike ("
+                                  << fmt::format("{}", fmt::join(looks.at(*a).colours, "+")) << ", outlines "
+                                  << Testing::OutlineDistance(looks.at(*a), looks.at(*b)) << " apart), first in "
+                                  << path;
+                }
+            }
+        }
     }
 }
 
