@@ -1,3 +1,5 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "simulation/board/BoardAuthoring.h"
 #include "simulation/drag/InputDragConfig.h"
@@ -97,6 +99,27 @@ TEST_F(WindowShapeJourneyTest, TheLevelsPopUpsKeepTheirWalletClearOfTheBoosterBa
         Tap("TryRestartLevel");
         AwaitWindow("GainLivesWindow");
         EXPECT_TRUE(BoundsIn<GainLivesWindow>("Wallet").Intersection(bar).IsEmpty());
+    }
+}
+
+// The praise for a combo rises over the board, where the eye is; on a slim screen the tray lies lower, and the praise
+// must not rise onto its far wall.
+TEST_F(WindowShapeJourneyTest, TheComboPraiseRisesWithinTheTraysWalls) {
+    constexpr float LetterHalfHeight = 0.35f * 136;  // reference pixels, of its font size
+    for (const Engine::IVec2 size : {Engine::IVec2(540, 960), Engine::IVec2(432, 960), Engine::IVec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PlayOpenedAt(size);
+        game->Wait(1);
+        game->Solve(3);
+        ASSERT_TRUE(game->WaitUntil([&] { return Shows("Great!"); }, 2));
+        float highest = std::numeric_limits<float>::lowest();
+        for (int frame = 0; frame < 80; ++frame) {
+            highest = std::max(highest, BoundsIn<CoreGameHUD>("SafeArea/Praise").Center().y);
+            game->Wait(1.0 / 60);
+        }
+        const Engine::Vec3 farWall{0, 0, Layout().room.z};
+        const float letters = LetterHalfHeight * Engine::Canvas::ScaleFor(Engine::Vec2(size));
+        EXPECT_LE(highest + letters, game->Resolve<Engine::Camera>().WorldToScreenPoint(farWall).y);
     }
 }
 

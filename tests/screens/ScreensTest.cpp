@@ -41,3 +41,16 @@ TEST_P(ScreensOfBoards, DISABLED_SettledBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensOfBoards, testing::Values(1, 14, 21, 22, 23),
                          [](const auto& level) { return fmt::format("Level{}", level.param); });
+
+// The praise for a combo as it rises over the board.
+struct ScreensOfCombo : Testing::Journey {};
+
+TEST_F(ScreensOfCombo, DISABLED_PraiseOverTheBoard) {
+    Start({.level = 14});
+    StartLevel();
+    game->Wait(1);
+    game->Solve(3);
+    game->WaitUntil([&] { return Shows("Great!"); }, 2);
+    game->Wait(0.3);
+    Picture("combo-praise");
+}
