@@ -8,10 +8,10 @@
 
 namespace Testing {
 
-/// How a toy reads from above in the ways it comes to rest: the colour that covers most of what is seen, and the
+/// How a toy reads from above in the ways it comes to rest: the colours that cover much of what is seen, and the
 /// shape of its outline. Both come from drawing the model's own colours, unlit, as seen from straight above.
 struct ToyLook {
-    // The families of colour ("red", "pink", "white", "brown"...) that each cover a quarter of what is seen or more,
+    // The families of colour ("red", "pink", "white", "brown"...) that each cover a fifth of what is seen or more,
     // the dominant one first: a ladybird is red and black, an apple only red.
     std::vector<std::string> colours;
 
@@ -25,7 +25,7 @@ struct ToyLook {
     float size = 0;           // the mean reach of the outline, in units
 };
 
-/// How unlike two outlines are, turned and mirrored to fit each other best: 0 for one shape, about 0.3 for a disc and
+/// How unlike two outlines are, turned and mirrored to fit each other best: 0 for one shape, about 0.2 for a disc and
 /// a star. Every common view of each toy is held against the nearest view of the other.
 float OutlineDistance(const ToyLook& a, const ToyLook& b);
 

@@ -211,8 +211,8 @@ TEST_F(ShippedLevelsTest, ToysLandOnTheSidesThatShowThem) {
     }
 }
 
-// The game is finding twins in a pile, so within one level no two toys may share both the colour that covers most of
-// them and the shape of their outline, as seen from above in the ways they come to rest. Any of a level's pool may
+// The game is finding twins in a pile, so within one level no two toys may share both the colours that cover them and
+// the shape of their outline, as seen from above in the ways they come to rest. Any of a level's pool may
 // be drawn, so every pair of its toys counts.
 TEST_F(ShippedLevelsTest, NoLevelHoldsTwoLookalikes) {
     const auto body = resources.Load<UnitBodyConfig>("Configs/UnitBodyConfig");
