@@ -11,7 +11,7 @@ namespace Testing {
 /// How a toy reads from above in the ways it comes to rest: the colours that cover much of what is seen, and the
 /// shape of its outline. Both come from drawing the model's own colours, unlit, as seen from straight above.
 struct ToyLook {
-    // The families of colour ("red", "pink", "white", "brown"...) that each cover a fifth of what is seen or more,
+    // The families of colour ("red", "pink", "white", "brown"...) that each cover 15 per cent of what is seen or more,
     // the dominant one first: a ladybird is red and black, an apple only red.
     std::vector<std::string> colours;
 
