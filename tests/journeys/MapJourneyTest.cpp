@@ -1,7 +1,11 @@
+#include "engine/canvas/RectTransform.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/local/GameSettingsLocalData.h"
 #include "sandbox/backend/Database.h"
 #include "tests/support/Journey.h"
+#include "ui/windows/locations/map/MapItem.h"
+#include "ui/windows/menu/PlainWindows.h"
+#include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +51,41 @@ TEST_F(MapJourneyTest, TheChestOfAFinishedLocationPaysOnceAndTheMapFollowsToTheN
     EXPECT_TRUE(Shows("Grand Hotel"));
     EXPECT_TRUE(Shows("0%"));
     EXPECT_FALSE(Shows("Coming soon"));
+}
+
+TEST_F(MapJourneyTest, TheMapOpensOnThePlayersCardWithTheCardAboveItWholeUnderTheHeader) {
+    const auto opensWell = [&](const std::string& picture, int location) {
+        Tap("ShowMapWindow");
+        Picture(picture);
+        const auto* map = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<MapWindow>();
+        const Engine::Box view = Engine::RectTransform::Of(*map->GetObject().Find("Cards")).ScreenBounds();
+        const auto cards = map->GetObject().GetComponentsInChildren<MapItem>();
+        EXPECT_EQ(cards.size(), 6u) << "five locations, and the promise of more";
+        const auto bounds = [](const MapItem* card) {
+            return Engine::RectTransform::Of(card->GetObject()).ScreenBounds();
+        };
+        const Engine::Box players = bounds(cards[cards.size() - 1 - location]);  // the first location lies lowest
+        EXPECT_TRUE(players.min.y >= view.min.y - 1 && players.max.y <= view.max.y + 1) << "the player's card is whole";
+        // The first location's card lies at the list's end, under as much as the view holds.
+        if (location > 0) {
+            EXPECT_TRUE(std::ranges::none_of(cards, [&](const MapItem* card) {
+                return bounds(card).max.y > view.max.y + 1 && bounds(card).min.y < view.max.y - 1;
+            })) << "no card runs under the header, its title hidden";
+        }
+        Tap("Close");
+    };
+    const std::array sizes{Engine::IVec2(432, 960), Engine::IVec2(540, 960), Engine::IVec2(768, 1024)};
+    for (const Engine::IVec2 size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.runtime.screenSize = size;
+        Start({.builtItems = everything});  // a new player the first time, who comes back at each other size
+        if (size == sizes[0]) {
+            opensWell("map-first", 0);
+            OpenChest();
+            Tap("NextLocationWindow.Continue");
+        }
+        opensWell("map-" + std::to_string(size.x), 1);
+    }
 }
 
 TEST_F(MapJourneyTest, FinishingTheLastLocationEndsInAPromiseOfMore) {

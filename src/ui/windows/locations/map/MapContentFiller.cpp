@@ -9,6 +9,8 @@
 #include "ui/windows/locations/map/MapItem.h"
 #include "velto/gui/windows/WindowShower.h"
 
+#include <cmath>
+
 namespace Quarn::Pellando {
 
 ENGINE_COMPONENT(MapContentFiller);
@@ -60,8 +62,15 @@ MapItem& MapContentFiller::AddCard(const MapItemConfig& config) {
 void MapContentFiller::SetupPosition(int cardsAbove) {
     const auto& grid = RequireComponent<Engine::GridLayoutGroup>();
     RequireComponent<Engine::RectTransform>().LayOut();
-    GetObject().GetComponentInParent<Engine::ScrollView>()->ScrollTo((grid.CellSize().y + grid.Spacing().y) *
-                                                                     static_cast<float>(cardsAbove));
+    auto& view = *GetObject().GetComponentInParent<Engine::ScrollView>();
+    const float pitch = grid.CellSize().y + grid.Spacing().y;
+    const float wanted = pitch * static_cast<float>(cardsAbove);
+    // Near the end of the list the view stops short of putting the player's card at its top, and its top edge would
+    // cut through a card's title. There it stops at the top of the last card that shows whole, as long as the
+    // player's card, and the gap above the card after it, still fit below.
+    const float lastWhole = std::floor(view.MaxOffset() / pitch) * pitch;
+    const bool keepsPlayersCard = wanted + pitch <= lastWhole + view.GetRectTransform().Size().y;
+    view.ScrollTo(wanted > view.MaxOffset() && keepsPlayersCard ? lastWhole : wanted);
 }
 
 }  // namespace Quarn::Pellando
