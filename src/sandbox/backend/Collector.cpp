@@ -6,8 +6,10 @@
 
 namespace Sandbox {
 
-Collector::Collector(Database& database, WallClock now) : database(database), now(std::move(now)) {
+Collector::Collector(Database& database, WallClock now, std::int64_t keptBytes)
+    : database(database), now(std::move(now)), keptBytesBound(keptBytes) {
     database.Define("CREATE TABLE IF NOT EXISTS batches (id TEXT PRIMARY KEY, receivedAt INTEGER, body TEXT)");
+    this->keptBytes = CountKeptBytes();
 }
 
 Routes Collector::GetRoutes() {
@@ -27,8 +29,20 @@ Answer Collector::Collect(const Request& request) {
     const Json batch = request.Body();
     const auto id = batch.at("id").get<std::string>();
     Require(!id.empty() && batch.at("events").is_array(), "a batch needs an id and a list of events");
-    database.Run("INSERT OR IGNORE INTO batches VALUES (?, ?, ?)", {id, now(), batch.dump()});
+    std::string body = batch.dump();
+    keptBytes += std::ssize(body);
+    database.Run("INSERT OR IGNORE INTO batches VALUES (?, ?, ?)", {id, now(), std::move(body)});
+    if (keptBytes > keptBytesBound) {
+        database.Run("DELETE FROM batches WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(length(CAST(body AS "
+                     "BLOB))) OVER (ORDER BY rowid DESC) AS newer FROM batches) WHERE newer > ?)",
+                     {keptBytesBound / 4 * 3});
+        keptBytes = CountKeptBytes();
+    }
     return Json::object();
+}
+
+std::int64_t Collector::CountKeptBytes() {
+    return std::stoll(database.Run("SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) FROM batches").at(0).at(0));
 }
 
 }  // namespace Sandbox

@@ -6,10 +6,14 @@ namespace Sandbox {
 
 class Database;
 
-/// Takes analytics batches and keeps each once, however often it is posted.
+/// Takes analytics batches and keeps each once, however often it is posted. It keeps the newest of them up to a
+/// bound, so that a client that posts without end cannot fill the disk.
 class Collector {
 public:
-    Collector(Database& database, WallClock now);
+    static constexpr std::int64_t DefaultKeptBytes = 64 << 20;
+
+    /// When the batches kept come to more than `keptBytes`, the oldest go, down to three quarters of it.
+    Collector(Database& database, WallClock now, std::int64_t keptBytes = DefaultKeptBytes);
 
     Routes GetRoutes();
 
@@ -18,9 +22,12 @@ public:
 
 private:
     Answer Collect(const Request& request);
+    std::int64_t CountKeptBytes();
 
     Database& database;
     WallClock now;
+    std::int64_t keptBytesBound;
+    std::int64_t keptBytes;  // at least what is kept: a duplicate or a database set aside may leave it above
 };
 
 }  // namespace Sandbox

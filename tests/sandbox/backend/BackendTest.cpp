@@ -6,6 +6,7 @@
 #include "tests/support/TestNetwork.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 namespace Sandbox {
@@ -126,6 +127,40 @@ TEST_F(SandboxBackendTest, TheCollectorKeepsEachBatchOnce) {
               (std::vector<std::string>{R"({"id":"b","events":[]})", R"({"id":"a","events":[]})"}));
 }
 
+TEST(SandboxCollectorTest, KeepsTheNewestBatchesWithinItsBound) {
+    const Testing::TemporaryFolder folder;
+    Database database(folder.Path() / "sandbox.db");
+    const std::string events(90, 'e');
+    const auto post = [](Collector& collector, const std::string& body) {
+        httplib::Request request;
+        request.body = body;
+        collector.GetRoutes().at(0).answer(Request(request));
+    };
+    const auto batch = [&](int number) { return fmt::format(R"({{"id":"{}","events":["{}"]}})", number, events); };
+    const auto kept = [&] {
+        std::vector<int> numbers;
+        for (const std::string& body : Collector(database, [] { return 0; }).Batches()) {
+            numbers.push_back(std::stoi(Json::parse(body)["id"].get<std::string>()));
+        }
+        return numbers;
+    };
+    {
+        Collector collector(
+            database, [] { return 0; }, 10 * std::ssize(batch(0)));
+        for (int number = 0; number < 10; ++number) {
+            post(collector, batch(number));
+        }
+        ASSERT_EQ(kept(), (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        post(collector, batch(10));
+        EXPECT_EQ(kept(), (std::vector{4, 5, 6, 7, 8, 9, 10}));
+    }
+    // What an earlier run kept counts too.
+    Collector collector(
+        database, [] { return 0; }, 8 * std::ssize(batch(0)));
+    post(collector, batch(11));
+    EXPECT_EQ(kept(), (std::vector{7, 8, 9, 10, 11}));
+}
+
 TEST_F(SandboxBackendTest, AMalformedRequestIsTheClientsFault) {
     const std::string id = Register("device");
     const struct {
@@ -142,6 +177,7 @@ TEST_F(SandboxBackendTest, AMalformedRequestIsTheClientsFault) {
                  {"GET", "/top/v1/Players/?offset=-1&limit=1", "", id, 400},
                  {"POST", "/", "[]", id, 400},
                  {"POST", "/collect/prod/game/android", R"({"id": 1})", "", 400},
+                 {"POST", "/collect/prod/game/android", std::string(LoopbackServer::MaxBodyBytes + 1, ' '), "", 413},
                  {"GET", "/nothing", "", id, 404}};
     for (const auto& request : cases) {
         EXPECT_EQ(Send(request.method, request.target, request.body, request.profileId).status, request.status)
