@@ -135,6 +135,31 @@ TEST_P(FolderInTheWayJourneyTest, IsSetAsideWithOneWarningAndEveryDocumentIsSave
 INSTANTIATE_TEST_SUITE_P(, FolderInTheWayJourneyTest,
                          testing::Values("profile", "profile/local", "profile/server", "cfg", "cfg/meta", "analytics"));
 
+/// A folder where the game keeps a file of its own.
+struct FileInTheWayJourneyTest : StartUpJourneyTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(FileInTheWayJourneyTest, IsSetAsideWithOneWarningAndTheGameGoesOn) {
+    const fs::path inTheWay = folder.Path() / GetParam();
+    fs::create_directories(inTheWay / "inside");
+    Start({});
+    Earn(7);
+
+    const auto isAboutIt = [&](const std::string& line) { return line.find(inTheWay.string()) != line.npos; };
+    EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutIt), 1) << testing::PrintToString(game->Warnings());
+    EXPECT_TRUE(fs::is_directory(fs::path(inTheWay) += ".damaged/inside"));
+    Kill();
+    Relaunch();
+    EXPECT_EQ(Coins(), 507);
+    EXPECT_THAT(game->Warnings(), testing::Not(testing::Contains(testing::Truly(isAboutIt))));
+}
+
+// The lock, the cached configs and their list, and the analytics batches, their list and the batch being filled.
+INSTANTIATE_TEST_SUITE_P(, FileInTheWayJourneyTest,
+                         testing::Values("lock", "cfg/aggregation", "cfg/src/AdsConfigSrc.cfg",
+                                         "cfg/meta/LevelSystemConfigSrc.cfg",
+                                         "analytics/0b7e15a2-7c1e-4b4e-9d3a-5f0c2a1d9e87.json",
+                                         "analytics/main_cache.json", "analytics/cached_batches_ids"));
+
 struct LevelsAddedJourneyTest : StartUpJourneyTest, testing::WithParamInterface<std::array<int, 3>> {};
 
 TEST_P(LevelsAddedJourneyTest, TakeAPlayerWhoRanPastTheOldLastLevelToTheFirstNewOne) {

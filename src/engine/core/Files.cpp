@@ -133,6 +133,15 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
+bool SetAsideUnlessFile(const fs::path& file) {
+    std::error_code unknown;
+    if (!fs::exists(fs::symlink_status(file, unknown)) || fs::is_regular_file(fs::status(file, unknown))) {
+        return false;
+    }
+    Log::Warning("{} stood where a file belongs; it is now {}", file.string(), SetAside(file).string());
+    return true;
+}
+
 void MakeFolder(const fs::path& folder) {
     fs::path above;
     for (const fs::path& part : folder) {

@@ -26,6 +26,10 @@ void Remove(const std::filesystem::path& file);
 /// Renames a damaged file to a name that is still free, and answers that name.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
+/// Sets aside, with a warning, what stands where a file belongs and is none, as a folder may; a link is followed, and
+/// one that leads nowhere is in the way too. Answers whether something was set aside.
+bool SetAsideUnlessFile(const std::filesystem::path& file);
+
 /// Makes a folder and those above it. What stands where one of them belongs, as a file may, is set aside with a
 /// warning, so that a stray file costs the folder nothing.
 void MakeFolder(const std::filesystem::path& folder);

@@ -139,5 +139,47 @@ TEST_F(StatStorageTest, TheListOfIdsCannotNameOtherFiles) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+// A folder, or a file far larger than any batch: neither was written by the game.
+TEST_F(StatStorageTest, WhatStandsWhereAFileBelongsAndIsNotTheGamesIsSetAsideOnceAndNotRead) {
+    const std::string stray = Engine::NewGuid();
+    const struct {
+        std::string name;
+        bool isFolder;
+    } cases[] = {
+        {stray + ".json", true}, {"main_cache.json", true}, {"cached_batches_ids", true}, {stray + ".json", false}};
+    for (const auto& inTheWay : cases) {
+        SCOPED_TRACE(inTheWay.name);
+        std::filesystem::remove_all(folder);
+        Batch kept;
+        {
+            StatStorage storage(folder);
+            storage.Load();
+            kept = Fill(storage, "a");
+            storage.Save(kept);
+        }
+        const std::filesystem::path path = folder / inTheWay.name;
+        std::filesystem::remove(path);
+        if (inTheWay.isFolder) {
+            std::filesystem::create_directories(path / "inside");
+        } else {
+            const std::string events = R"({"type":"z","time":"","data":{}})";
+            Files::Replace(path, fmt::format(R"({{"id":"{}","send_time":"","events":[{}{}]}})", stray, events,
+                                             std::string(StatStorage::MaxBatchBytes, ' ')));
+        }
+        const auto isAboutIt = [&](const std::string& line) { return line.find(path.string()) != line.npos; };
+        const auto warningsAboutIt = [&] { return std::ranges::count_if(log.Warnings(), isAboutIt); };
+        const auto earlierWarnings = warningsAboutIt();
+
+        EXPECT_THAT(Restart(), ElementsAre(Pair(kept.id, "a")));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(path) += ".damaged"));
+        EXPECT_EQ(warningsAboutIt() - earlierWarnings, 1);
+        StatStorage storage(folder);
+        storage.Load();
+        storage.Save(Fill(storage, "b"));
+        EXPECT_EQ(warningsAboutIt() - earlierWarnings, 1);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace Velto::Analytics

@@ -28,11 +28,14 @@ std::vector<Batch> StatStorage::Load() {
     Engine::CallLogged([&] { Engine::Files::MakeFolder(folder); });
     // Batches have names of their own, so what a kill left in the middle of a write would stay for good.
     Engine::CallLogged([&] { Engine::Files::RemoveUnfinished(folder); });
+    for (const std::string_view name : {MainCacheName, CachedIdsName}) {
+        Engine::CallLogged([&] { Engine::Files::SetAsideUnlessFile(folder / name); });
+    }
     TurnMainCacheInto(Engine::NewGuid());
     Update();
 
     std::vector<Batch> batches;
-    ids = FindSavedIds();
+    std::erase_if(ids = FindSavedIds(), [&](const std::string& id) { return !IsReadable(id); });
     for (const std::string& id : ids) {
         Engine::CallLogged([&] {
             const std::string text = Engine::Files::Read(GetFileName(id));
@@ -44,6 +47,23 @@ std::vector<Batch> StatStorage::Load() {
     doUpdateFile = !ids.empty();
     Update();
     return batches;
+}
+
+bool StatStorage::IsReadable(const std::string& id) const {
+    bool readable = false;
+    Engine::CallLogged([&] {
+        const fs::path file = GetFileName(id);
+        if (Engine::Files::SetAsideUnlessFile(file)) {
+            return;
+        }
+        if (const std::uintmax_t size = fs::file_size(file); size > MaxBatchBytes) {
+            Engine::Log::Warning("{} is too large to be a batch of analytics events ({} bytes); it is now {}",
+                                 file.string(), size, Engine::Files::SetAside(file).string());
+            return;
+        }
+        readable = true;
+    });
+    return readable;
 }
 
 // The list gives only the order: a batch that was saved just before a kill is not on it, and a line of it

@@ -20,9 +20,14 @@ namespace Velto::Analytics {
 /// Only the pool's thread uses it, and that runs its jobs in order, so nothing here needs a lock.
 class StatStorage {
 public:
+    /// A batch closes at the adapter's cache size, a thousand events unless configured otherwise; at eight kilobytes
+    /// an event this is far beyond what the game writes. A larger file is not the game's, and is not read.
+    static constexpr std::uintmax_t MaxBatchBytes = 8 << 20;
+
     explicit StatStorage(std::filesystem::path folder);
 
-    /// The batches that earlier runs left behind. Comes before everything else.
+    /// The batches that earlier runs left behind. Comes before everything else. What stands where a file of the
+    /// folder belongs and is none, and a batch too large to be the game's, is set aside with a warning.
     std::vector<Batch> Load();
 
     /// Adds an event of the current batch.
@@ -39,6 +44,7 @@ public:
 private:
     std::filesystem::path GetFileName(const std::string& id) const;
     std::vector<std::string> FindSavedIds() const;
+    bool IsReadable(const std::string& id) const;
     void TurnMainCacheInto(const std::string& id);
     void Write(const Batch& batch);
 

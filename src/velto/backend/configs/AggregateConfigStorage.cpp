@@ -69,7 +69,7 @@ void AggregateConfigStorage::Save() const {
 
 bool AggregateConfigStorage::Load() {
     try {
-        if (std::filesystem::exists(listFile)) {
+        if (!Engine::Files::SetAsideUnlessFile(listFile) && std::filesystem::exists(listFile)) {
             aggregationInfo = Engine::FromJsonText<AggregationInfo>(Engine::Files::Read(listFile));
             return true;
         }

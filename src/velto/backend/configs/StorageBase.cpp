@@ -33,7 +33,8 @@ StorageBase<Document>::StorageBase(const std::filesystem::path& persistent, Engi
 template <class Document>
 bool StorageBase<Document>::InitAsset(const std::string& key, const Factory& make) {
     try {
-        if (std::filesystem::exists(FileOf(key))) {
+        // A folder where the file belongs would fail every read and every write.
+        if (!Engine::Files::SetAsideUnlessFile(FileOf(key)) && std::filesystem::exists(FileOf(key))) {
             std::unique_ptr<Document> document = make();
             Load(key, *document);
             Put(key, std::move(document));
@@ -75,6 +76,7 @@ bool StorageBase<Document>::AddAsset(const std::string& key, std::shared_ptr<con
     const std::string text = Engine::ToJsonText(*document, Indent);
     Put(key, std::move(document));
     try {
+        Engine::Files::SetAsideUnlessFile(FileOf(key));
         Engine::Files::Replace(FileOf(key), Common::Scramble(text, scrambleKey));
         return true;
     } catch (const std::system_error& failure) {
