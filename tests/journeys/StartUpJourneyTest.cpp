@@ -7,6 +7,7 @@
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/lives/LivesConfig.h"
 #include "sandbox/backend/Database.h"
+#include "tests/playtest/DatabaseWriteFaults.h"
 #include "tests/support/Journey.h"
 #include "tests/support/ScriptedServer.h"
 
@@ -315,6 +316,32 @@ using Answer = Testing::ScriptedServer::Answer;
 INSTANTIATE_TEST_SUITE_P(, BrokenBackendJourneyTest,
                          testing::Values(Answer{.hangs = true}, Answer{.status = 500}, Answer{"<html>\xff"},
                                          Answer{"{}"}, Answer{"[null, 3]"}));
+
+TEST_F(StartUpJourneyTest, AFullDiskWithoutTheSandboxDatabaseIsSaidOnceAndTheSandboxComesBackWithRoom) {
+    options.runtime.offline = true;             // so that nothing is asked of the sandbox while the disk is full
+    expectedError = "No space left on device";  // the analytics batches say so in their way
+    Start({});
+    Earn(7);
+    Quit();
+    fs::remove(folder.Path() / "sandbox/sandbox.db");
+    bool isFull = true;
+    const Engine::Files::FaultInjection disk([&] { return isFull; });
+    const DatabaseWriteFaults database([&] { return isFull; });
+    Relaunch();
+
+    EXPECT_EQ(GameState(), "GameMetaIdleState");
+    EXPECT_EQ(Coins(), 507);
+    const auto isAboutIt = [](const std::string& line) {
+        return line.find("sandbox") != line.npos && line.find("disk is full") != line.npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(game->Warnings(), isAboutIt), 1) << testing::PrintToString(game->Warnings());
+
+    isFull = false;
+    game->SetNetwork(true);
+    game->Wait(UntilUploaded);
+    options.runtime.offline = false;
+    EXPECT_EQ(CoinsOnTheBackend(), 507);
+}
 
 /// What the game does once the disk has room again, before it is killed.
 enum class AfterTheDiskIsFreed { Plays, GoesToTheBackground, Quits };

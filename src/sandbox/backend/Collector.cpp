@@ -9,7 +9,6 @@ namespace Sandbox {
 Collector::Collector(Database& database, WallClock now, std::int64_t keptBytes)
     : database(database), now(std::move(now)), keptBytesBound(keptBytes) {
     database.Define("CREATE TABLE IF NOT EXISTS batches (id TEXT PRIMARY KEY, receivedAt INTEGER, body TEXT)");
-    this->keptBytes = CountKeptBytes();
 }
 
 Routes Collector::GetRoutes() {
@@ -30,9 +29,12 @@ Answer Collector::Collect(const Request& request) {
     const auto id = batch.at("id").get<std::string>();
     Require(!id.empty() && batch.at("events").is_array(), "a batch needs an id and a list of events");
     std::string body = batch.dump();
-    keptBytes += std::ssize(body);
+    if (!keptBytes) {
+        keptBytes = CountKeptBytes();
+    }
+    *keptBytes += std::ssize(body);
     database.Run("INSERT OR IGNORE INTO batches VALUES (?, ?, ?)", {id, now(), std::move(body)});
-    if (keptBytes > keptBytesBound) {
+    if (*keptBytes > keptBytesBound) {
         database.Run("DELETE FROM batches WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(length(CAST(body AS "
                      "BLOB))) OVER (ORDER BY rowid DESC) AS newer FROM batches) WHERE newer > ?)",
                      {keptBytesBound / 4 * 3});

@@ -2,6 +2,8 @@
 
 #include "sandbox/backend/Route.h"
 
+#include <optional>
+
 namespace Sandbox {
 
 class Database;
@@ -27,7 +29,8 @@ private:
     Database& database;
     WallClock now;
     std::int64_t keptBytesBound;
-    std::int64_t keptBytes;  // at least what is kept: a duplicate or a database set aside may leave it above
+    // At least what is kept, once counted: a duplicate or a database set aside may leave it above.
+    std::optional<std::int64_t> keptBytes;
 };
 
 }  // namespace Sandbox

@@ -16,6 +16,10 @@ struct Damaged : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+struct Full : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
     if (const auto* text = std::get_if<std::string>(&parameter)) {
         return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -41,22 +45,41 @@ void Database::Closer::operator()(sqlite3* connection) const {
 Database::Database(std::filesystem::path file) : file(std::move(file)) {}
 
 void Database::Define(const char* sql) {
-    Run(sql);
+    try {
+        Run(sql);
+    } catch (const Refusal&) {
+        connection.reset();  // the next statement opens the file again, and defines everything
+    }
     schema.push_back(sql);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
     try {
-        if (!connection) {
+        const auto writtenBy = [&] {
+            const sqlite3_int64 before = sqlite3_total_changes64(connection.get());
+            std::vector<Row> rows = Execute(sql, parameters);
+            if (sqlite3_total_changes64(connection.get()) > before) {
+                isFull = false;
+            }
+            return rows;
+        };
+        try {
+            if (!connection) {
+                Open();
+            }
+            return writtenBy();
+        } catch (const Damaged& damage) {
+            Engine::Log::Warning("The sandbox database {} is damaged ({}); starting an empty one", file.string(),
+                                 damage.what());
+            SetAside();
             Open();
+            return writtenBy();
         }
-        return Execute(sql, parameters);
-    } catch (const Damaged& damage) {
-        Engine::Log::Warning("The sandbox database {} is damaged ({}); starting an empty one", file.string(),
-                             damage.what());
-        SetAside();
-        Open();
-        return Execute(sql, parameters);
+    } catch (const Full& full) {
+        if (!std::exchange(isFull, true)) {
+            Engine::Log::Warning("The sandbox cannot store anything for now, as the disk is full: {}", full.what());
+        }
+        throw Refusal(Status::Unavailable, full.what());
     }
 }
 
@@ -69,12 +92,17 @@ void Database::Open() {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
-    Check(code);
-    sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
-    // A killed process loses nothing this way. A power cut may, which is cheaper than a disk flush per request.
-    Execute("PRAGMA synchronous = OFF");
-    for (const char* sql : schema) {
-        Execute(sql);
+    try {
+        Check(code);
+        sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds);
+        // A killed process loses nothing this way. A power cut may, which is cheaper than a disk flush per request.
+        Execute("PRAGMA synchronous = OFF");
+        for (const char* sql : schema) {
+            Execute(sql);
+        }
+    } catch (...) {
+        connection.reset();  // so that the next statement tries again, with the whole schema
+        throw;
     }
 }
 
@@ -107,6 +135,9 @@ std::vector<Database::Row> Database::Execute(const char* sql, std::initializer_l
 void Database::Check(int code) const {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw Damaged(sqlite3_errstr(code));
+    }
+    if ((code & 0xff) == SQLITE_FULL) {
+        throw Full(file.string() + ": " + sqlite3_errstr(code));
     }
     if (code != SQLITE_OK && code != SQLITE_DONE) {
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(connection.get()));
