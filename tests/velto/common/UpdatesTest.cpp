@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Velto::Common {
@@ -66,12 +67,18 @@ TEST_F(UpdatesTest, AClientThatGoesWithoutUnregisteringIsNotCalled) {
     EXPECT_EQ(killer.calls, 3);
 }
 
-TEST_F(UpdatesTest, QueuedActionsRunInOrderOnTheMainThreadAndOutliveAFailure) {
-    Scope().Bind<EventQueueInvoker>();
-    Scope().Start();
-    Step();
-    auto& queue = Scope().Resolve<EventQueueInvoker>();
+struct QueueTest : UpdatesTest {
+    static EventQueueInvoker& Started(Engine::Container& scope) {
+        scope.Bind<EventQueueInvoker>();
+        scope.Start();
+        return scope.Resolve<EventQueueInvoker>();
+    }
+
+    EventQueueInvoker& queue = Started(Scope());
     std::string order;
+};
+
+TEST_F(QueueTest, QueuedActionsRunInOrderOnTheMainThreadAPassAfterTheyWokeTheQueueAndOutliveAFailure) {
     std::thread::id ranOn;
     std::jthread([&] {
         queue.Enqueue([&] { order += '1'; });
@@ -84,11 +91,59 @@ TEST_F(UpdatesTest, QueuedActionsRunInOrderOnTheMainThreadAndOutliveAFailure) {
     }).join();
 
     Step();
+    EXPECT_EQ(order, "") << "the first action registers the idle queue, which is called from the next pass on";
+    Step();
     EXPECT_EQ(order, "1");
     Step();
     EXPECT_EQ(order, "12");
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+
+    queue.Enqueue([&] { order += '3'; });
+    Step();
+    EXPECT_EQ(order, "12") << "the pass that emptied the queue should have unregistered it";
+    Step();
+    EXPECT_EQ(order, "123");
+
+    queue.Enqueue(nullptr);
+    Step(2);
+    EXPECT_EQ(order, "123");
+}
+
+TEST_F(QueueTest, AnActionQueuedAfterTheDrainOfThePassRunsInTheNext) {
+    Client late;
+    late.onUpdate = [&] {
+        if (late.calls == 1) {
+            queue.Enqueue([&] { order += 'b'; });
+        }
+    };
+    queue.Enqueue([&] { order += 'a'; });
+    updater.Register(late);  // called after the queue in each pass
+    Step(2);
+    EXPECT_EQ(order, "a");
+    Step();
+    EXPECT_EQ(order, "ab");
+}
+
+TEST_F(QueueTest, ActionsFromManyThreadsAllRun) {
+    constexpr int Threads = 4;
+    constexpr int Each = 2000;
+    std::atomic<int> ran = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (int thread = 0; thread < Threads; ++thread) {
+            workers.emplace_back([&] {
+                for (int action = 0; action < Each; ++action) {
+                    queue.Enqueue([&] { ++ran; });
+                }
+            });
+        }
+        while (ran < Threads * Each / 2) {
+            Step();
+        }
+    }
+    Step(2);
+    EXPECT_EQ(ran, Threads * Each);
 }
 
 }  // namespace

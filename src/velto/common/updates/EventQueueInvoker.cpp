@@ -3,10 +3,15 @@
 namespace Velto::Common {
 
 void EventQueueInvoker::Enqueue(std::function<void()> action) {
-    if (action) {
-        const std::scoped_lock lock(mutex);
-        queue.push_back(std::move(action));
+    if (!action) {
+        return;
     }
+    const std::scoped_lock lock(mutex);
+    if (!enabled) {
+        updater->Register(*this);
+        enabled = true;
+    }
+    queue.push_back(std::move(action));
 }
 
 void EventQueueInvoker::UpdateManually(float) {
@@ -18,6 +23,12 @@ void EventQueueInvoker::UpdateManually(float) {
 std::function<void()> EventQueueInvoker::TakeNext() {
     const std::scoped_lock lock(mutex);
     if (queue.empty()) {
+        // Under the same lock as `Enqueue`, so an action that comes now registers the invoker again; as the
+        // dispatcher drains removals first, it then stays registered.
+        if (enabled) {
+            updater->Unregister(*this);
+            enabled = false;
+        }
         return nullptr;
     }
     auto action = std::move(queue.front());

@@ -4,14 +4,25 @@
 #include "engine/scene/Component.h"
 #include "velto/common/updates/IUpdater.h"
 
+#include <mutex>
+
 namespace Velto::Common {
 
 /// Takes one of the engine's callbacks and passes it on to its clients.
+///
+/// The clients are called on the main thread only, but the two queues may be used from any thread: the main-thread
+/// queue registers itself from the thread that hands it work.
 template <class Client>
 class BaseUpdater : public Engine::Component, public IUpdater<Client> {
 public:
-    void Register(Client& client) final { registerQueue.push_back(Refer(client)); }
-    void Unregister(Client& client) final { unregisterQueue.push_back(Refer(client)); }
+    void Register(Client& client) final {
+        const std::scoped_lock lock(queues);
+        registerQueue.push_back(Refer(client));
+    }
+    void Unregister(Client& client) final {
+        const std::scoped_lock lock(queues);
+        unregisterQueue.push_back(Refer(client));
+    }
 
     /// The step of the current or the last pass.
     float DeltaTime() const { return deltaTime; }
@@ -25,6 +36,7 @@ protected:
             }
         }
 
+        const std::scoped_lock lock(queues);
         std::erase_if(updatables,
                       [&](const Reference& each) { return each.expired() || Contains(unregisterQueue, each); });
         for (const Reference& reference : registerQueue) {
@@ -46,6 +58,7 @@ private:
     }
 
     std::vector<Reference> updatables;
+    std::mutex queues;  // guards the two below
     std::vector<Reference> registerQueue;
     std::vector<Reference> unregisterQueue;
     float deltaTime = 0;
