@@ -223,26 +223,12 @@ struct JsonMapping<std::vector<T>> {
     }
 };
 
-/// Keys are texts, whole numbers, or enumerations by name.
-template <class Key, class T, class Compare>
-struct JsonMapping<std::map<Key, T, Compare>> {
-    static void Read(const JsonReader& in, std::map<Key, T, Compare>& values) {
-        if (!in.IsNull()) {
-            for (const auto& [key, member] : in.Members()) {
-                ReadJson(member, values[ParseKey(key, member)]);
-            }
-        }
-    }
+namespace Detail {
 
-    static void Write(const JsonWriter& out, const std::map<Key, T, Compare>& values) {
-        out.BeginObject();
-        for (const auto& [key, value] : values) {
-            WriteJson(out.Member(FormatKey(key)), value);
-        }
-    }
-
-private:
-    static Key ParseKey(std::string_view text, const JsonReader& place) {
+/// The key of an object's member: a text, a whole number, or an enumeration by name.
+template <class Key>
+struct MemberKey {
+    static Key Parse(std::string_view text, const JsonReader& place) {
         if constexpr (std::same_as<Key, std::string>) {
             return Key(text);
         } else {
@@ -251,20 +237,61 @@ private:
                     return *member;
                 }
             }
-            if (const auto number = Detail::ParseInteger(text)) {
+            if (const auto number = ParseInteger(text)) {
                 return static_cast<Key>(*number);
             }
             place.Fail("the key is no " + std::string(ShortTypeName<Key>()));
         }
     }
 
-    static std::string FormatKey(const Key& key) {
+    static std::string Format(const Key& key) {
         if constexpr (std::is_enum_v<Key>) {
             return EnumName(key);
         } else if constexpr (std::integral<Key>) {
             return std::to_string(key);
         } else {
             return key;
+        }
+    }
+};
+
+}  // namespace Detail
+
+/// Keys are texts, whole numbers, or enumerations by name.
+template <class Key, class T, class Compare>
+struct JsonMapping<std::map<Key, T, Compare>> {
+    static void Read(const JsonReader& in, std::map<Key, T, Compare>& values) {
+        if (!in.IsNull()) {
+            for (const auto& [key, member] : in.Members()) {
+                ReadJson(member, values[Detail::MemberKey<Key>::Parse(key, member)]);
+            }
+        }
+    }
+
+    static void Write(const JsonWriter& out, const std::map<Key, T, Compare>& values) {
+        out.BeginObject();
+        for (const auto& [key, value] : values) {
+            WriteJson(out.Member(Detail::MemberKey<Key>::Format(key)), value);
+        }
+    }
+};
+
+/// An object whose members keep the order in which they are written, with keys as a map's.
+template <class Key, class T>
+struct JsonMapping<std::vector<std::pair<Key, T>>> {
+    static void Read(const JsonReader& in, std::vector<std::pair<Key, T>>& values) {
+        values.clear();
+        if (!in.IsNull()) {
+            for (const auto& [key, member] : in.Members()) {
+                values.emplace_back(Detail::MemberKey<Key>::Parse(key, member), ReadJson<T>(member));
+            }
+        }
+    }
+
+    static void Write(const JsonWriter& out, const std::vector<std::pair<Key, T>>& values) {
+        out.BeginObject();
+        for (const auto& [key, value] : values) {
+            WriteJson(out.Member(Detail::MemberKey<Key>::Format(key)), value);
         }
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/core/JsonMapping.h"
 #include "engine/scene/Installer.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/WindowSignals.h"
@@ -72,6 +73,16 @@ TEST_F(ComboTest, TheHighestPraiseIsSaidOncePerCombo) {
     bus.Fire<LevelRestartSignal>();
     Merge(4);
     EXPECT_EQ(said, (std::vector<std::string>{"Good", "Best", "Good", "Best"}));
+}
+
+TEST_F(ComboTest, TheFirstAndTheLastPraiseAreTheDesignersNotTheLowestAndTheHighest) {
+    Engine::ReadJsonText(R"({"comboStreaks": {"4": {"text": "Best"}, "2": {"text": "Good"}}})",
+                         Scope().Resolve<ComboConfig>());
+    std::vector<std::string> said;
+    const auto listening =
+        bus.Subscribe<ShowComboStreakTextSignal>([&](const auto& praise) { said.push_back(praise.text); });
+    Merge(6);
+    EXPECT_EQ(said, (std::vector<std::string>{"Good", "Best", "Best", "Best"})) << "the first listed shows every time";
 }
 
 TEST_F(ComboTest, TheRewardIsTheLevelsRecordAndStaysWhileThatIsCountedDown) {

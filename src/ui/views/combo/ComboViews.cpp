@@ -64,8 +64,8 @@ void ComboStreakDetector::OnEnable() {
 }
 
 void ComboStreakDetector::OnComboChanged(int combo) {
-    if (const auto found = comboConfig->comboStreaks.find(combo); found != comboConfig->comboStreaks.end()) {
-        comboBridge->ActivateComboStreak(found->second);
+    if (const ComboStreak* streak = comboConfig->FindStreak(combo)) {
+        comboBridge->ActivateComboStreak(*streak);
     }
 }
 
@@ -75,8 +75,8 @@ void ComboPopupMessage::OnEnable() {
 
 void ComboPopupMessage::OnComboStreakReached(const ComboStreak& streak) {
     const auto& streaks = comboConfig->comboStreaks;
-    const bool isFirst = &streak == &streaks.begin()->second;
-    const bool followsLast = std::exchange(lastComboStreakReached, &streak == &streaks.rbegin()->second);
+    const bool isFirst = &streak == &streaks.front().second;
+    const bool followsLast = std::exchange(lastComboStreakReached, &streak == &streaks.back().second);
     if (isFirst || !followsLast) {
         Replay(*appearanceAnimationActivator);
         displayText->SetText(streak.text);
