@@ -155,6 +155,31 @@ TEST_F(ShopJourneyTest, APurchaseWaitsForTheBackendBehindANoticeThatCanBeClosedA
     EXPECT_FALSE(Shows("Starter Pouch"));
 }
 
+TEST_F(ShopJourneyTest, TheThanksCloseTheOpenOffersBigOnesFirst) {
+    Start({.level = 3});
+    std::vector<std::string> closing;
+    Engine::Subscriptions watches;
+    const auto watch = [&]<class Window>(std::type_identity<Window>) {
+        Window& window = Open<Window>();
+        watches += window.StateChanged.Subscribe([&closing](Velto::GUI::WindowState state) {
+            if (state == Velto::GUI::WindowState::Closing) {
+                closing.emplace_back(Engine::ShortTypeName<Window>());
+            }
+        });
+    };
+    watch(std::type_identity<NoAds1OfferWindow>());
+    watch(std::type_identity<ConversionOfferWindow>());
+    watch(std::type_identity<NoAds2OfferWindow>());
+    watch(std::type_identity<BigOfferWindow>());
+    game->Wait(1);
+
+    Open<PurchaseSuccessWindow>();
+    EXPECT_THAT(closing, testing::ElementsAre("BigOfferWindow", "ConversionOfferWindow", "NoAds1OfferWindow",
+                                              "NoAds2OfferWindow"));
+    AwaitWindow("PurchaseSuccessWindow");
+    EXPECT_THAT(game->State()["windows"].dump(), testing::Not(testing::HasSubstr("OfferWindow")));
+}
+
 TEST_F(ShopJourneyTest, AKillAtAnyStepAfterThePaymentGrantsThePurchaseExactlyOnce) {
     // Of the save folder, only the analytics are written by another thread.
     const auto copyFolder = [](const fs::path& from, const fs::path& to) {

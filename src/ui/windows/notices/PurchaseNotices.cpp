@@ -41,11 +41,13 @@ void PurchaseOutcomeWindow::Close() {
 }
 
 void PurchaseSuccessWindow::Show() {
-    for (WindowBase* window : windowsContainer->Windows()) {
-        if (dynamic_cast<IOfferWindow*>(window)) {
-            window->Close();
-        }
-    }
+    // One fixed order, whichever opened last: a close action filed for an offer runs only while it is the last shown.
+    windowShower->Close<BigOfferWindow>();
+    windowShower->Close<SmallOfferWindow>();
+    windowShower->Close<BoostersOfferWindow>();
+    windowShower->Close<ConversionOfferWindow>();
+    windowShower->Close<NoAds1OfferWindow>();
+    windowShower->Close<NoAds2OfferWindow>();
     PurchaseOutcomeWindow::Show();
 }
 
