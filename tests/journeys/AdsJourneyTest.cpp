@@ -112,6 +112,27 @@ TEST_F(AdsJourneyTest, OfflineTheButtonWaitsAndApologisesAndAnAdThatComesDuringT
     AwaitState("GamePlayingState");
 }
 
+TEST_F(AdsJourneyTest, ARewardedButtonThatGoesLetsTheOthersWaitAgainWhileOneStillWaits) {
+    Start({.level = 5});
+    StartLevel();
+    RunOutOfTime();
+    game->SetNetwork(false);
+    Tap("WatchAd");
+    EXPECT_FALSE(CanTap("WatchAd"));
+    Tap("TimePurchaseWindow.ShowBankWindow");
+    AwaitWindow("BankWindow");
+    EXPECT_TRUE(CanTap("WatchAd")) << "a button that another's wait holds looks ready";
+    Tap("BankWindow.Close");
+    game->Wait(1);
+
+    Tap("TimePurchaseWindow.ShowBankWindow");
+    AwaitWindow("BankWindow");
+    Tap("WatchAd");
+    EXPECT_FALSE(CanTap("WatchAd")) << "the bank's button should wait too, once the first bank's button has gone";
+    Picture("two_waits");
+    AwaitWindow("NoAdsAvailableWindow");
+}
+
 TEST_F(AdsJourneyTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     Start({});
     auto& ads = game->Resolve<Engine::IAds>();

@@ -27,14 +27,18 @@ void RewardedAdComponent::Awake() {
 
 void RewardedAdComponent::OnDisable() {
     awaitedResult.Reset();
-    if (waitingButton == this) {
+    if (isCounting) {
         timerCounter->StopCount();
     }
     SetInteractable(true);
 }
 
+void RewardedAdComponent::OnDestroy() {
+    isLoading = false;
+}
+
 void RewardedAdComponent::Show() {
-    if (waitingButton) {
+    if (isLoading) {
         return;
     }
     if (TryShow()) {
@@ -45,7 +49,7 @@ void RewardedAdComponent::Show() {
 }
 
 void RewardedAdComponent::SetWaiting(bool on) {
-    waitingButton = on ? this : nullptr;
+    isLoading = isCounting = on;
     SetInteractable(!on);
     timerCounter->SetActive(on);
     (on ? onStartCount : onEndCount)();

@@ -60,6 +60,7 @@ private:
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void SetWaiting(bool on);
     void SetInteractable(bool on);
@@ -67,8 +68,10 @@ private:
     void AwaitResult();
     void OnRewardResult(RewardAdResult result);
 
-    /// One button waits at a time, and meanwhile the others do nothing.
-    inline static const RewardedAdComponent* waitingButton = nullptr;
+    /// While a button waits the others do nothing. Any button that is destroyed clears it, even while another waits.
+    inline static bool isLoading = false;
+
+    bool isCounting = false;  // this button's own wait
 
     Engine::Injected<RewardedAdUnit> rewardedAdUnit;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
