@@ -131,6 +131,20 @@ TEST_F(LocationJourney, SixtyStarsBuildAllFiveLocationsAndEveryChestPays) {
     EXPECT_TRUE(HasWindow("ContentFinishWindow"));
 }
 
+TEST_F(LocationJourney, ATaskListClosedWhileItsFullBarFillsStillBringsTheChest) {
+    Start({.builtItems = {0, 1, 2, 3, 4, 5, 6, 7}});
+    Tap("ShowTasksWindow");
+    Tap("TasksWindow.Close");
+    game->Wait(2);
+    EXPECT_FALSE(HasWindow("TasksWindow"));
+    EXPECT_TRUE(HasWindow("GetRewardsWindow"));
+    const int coins = Coins();
+    Tap("Take");
+    Tap("Take");
+    AwaitWindow("NextLocationWindow");
+    EXPECT_EQ(Coins(), coins + 200);
+}
+
 TEST_F(LocationJourney, ALocationPastTheLastAndItemsThatItLacksAreSetRightWithAWarningEach) {
     Start({.stars = 10, .location = 9, .builtItems = {-1, 0, 99}});
     BuildOne();

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Slider.h"
-#include "engine/motion/Tween.h"
 
 #include <fmt/format.h>
 
@@ -17,12 +16,14 @@ float ProgressBar::Progress() const {
 }
 
 void ProgressBar::SetProgress(float value, std::function<void()> callback) {
+    glide = Run(Glide(value).OnComplete(std::move(callback)));
+}
+
+Engine::Tween ProgressBar::Glide(float value) {
     constexpr float Duration = 1;  // seconds
-    glide =
-        Run(Engine::Tweens::Property(*this, &ProgressBar::Progress, &ProgressBar::SetProgressImmediate, value, Duration)
-                .Eased(Engine::Ease::Linear)
-                .Unscaled()
-                .OnComplete(std::move(callback)));
+    return Engine::Tweens::Property(*this, &ProgressBar::Progress, &ProgressBar::SetProgressImmediate, value, Duration)
+        .Eased(Engine::Ease::Linear)
+        .Unscaled();
 }
 
 void ProgressBar::SetProgressImmediate(float value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ class ProgressBar : public Engine::Component {
 public:
     float Progress() const;
     void SetProgress(float value, std::function<void()> callback);
+    /// The glide that `SetProgress` runs. Played elsewhere it goes on to its end after the bar has gone.
+    Engine::Tween Glide(float value);
     void SetProgressImmediate(float value);
 
 private:

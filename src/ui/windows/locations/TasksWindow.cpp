@@ -3,7 +3,9 @@
 #include "device/sound/players/ExtendedSoundPlayer.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/inject/Container.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/economy/RewardData.h"
 #include "foundation/signals/LocationSignals.h"
 #include "foundation/signals/WindowSignals.h"
 #include "ui/views/StarViewSortConfig.h"
@@ -11,6 +13,7 @@
 #include "ui/windows/locations/ProgressBar.h"
 #include "ui/windows/locations/TaskItem.h"
 #include "ui/windows/menu/CommonHUDWindow.h"
+#include "velto/common/updates/CoroutineHost.h"
 #include "velto/gui/windows/WindowShower.h"
 
 #include <algorithm>
@@ -34,7 +37,6 @@ void TasksWindow::Close() {
         starsCanvas->SetOverrideSorting(false);
         starsCanvas->RequireComponent<Engine::Button>().SetEnabled(true);
     }
-    progressBar->StopRoutines();  // or a bar that fills up as the window fades would still bring the chest
     WindowBase::Close();
     signalBus->Fire<CloseTaskWindowSignal>();
 }
@@ -95,15 +97,25 @@ void TasksWindow::ShowProgress(Location& location) {
     progressBar->SetProgressImmediate(previous);
     if (location.AllItemsBuilt()) {
         soundPlayer->PlayLoop(SoundEventType::ui_progress_bar_full);
-        progressBar->SetProgress(1, [this, rewards = location.RewardsData()] {
-            signalBus->Fire(ShowLocationCompleteRewardsSignal{rewards});
-            soundPlayer->Play(SoundEventType::jingle_location_complete);
-            Close();
-        });
+        FillUpToTheChest(location.RewardsData());
     } else if (progress != previous) {
         soundPlayer->PlayLoop(SoundEventType::ui_progress_bar_loop);
         progressBar->SetProgress(progress, [this] { soundPlayer->StopLoop(); });
     }
+}
+
+void TasksWindow::FillUpToTheChest(std::shared_ptr<const LocationRewardData> rewards) {
+    // On the host, so that a list closed while its bar fills still brings the chest when the bar would be full.
+    // What the scene owns is reached only while the scene is there.
+    const std::shared_ptr<ExtendedSoundPlayer> jinglePlayer = scope->Create<ExtendedSoundPlayer>();
+    const auto showChest = [bus = &*signalBus, jinglePlayer, rewards, window = Engine::Handle<TasksWindow>(this)] {
+        bus->Fire(ShowLocationCompleteRewardsSignal{rewards});
+        jinglePlayer->Play(SoundEventType::jingle_location_complete);
+        if (window && window->CurrentState() < Velto::GUI::WindowState::Closing) {
+            window->Close();
+        }
+    };
+    coroutineHost->Launch(progressBar->Glide(1).OnComplete(scope->Guard(showChest)));
 }
 
 }  // namespace Quarn::Pellando

@@ -4,14 +4,20 @@
 
 namespace Engine {
 class Canvas;
+class Container;
 class SignalBus;
 }  // namespace Engine
+
+namespace Velto::Common {
+class CoroutineHost;
+}
 
 namespace Quarn::Pellando {
 
 class ExtendedSoundPlayer;
 class ExtendedTaskItemFactory;
 class ILocationItem;
+struct LocationRewardData;
 class Location;
 class ProgressBar;
 class TaskItem;
@@ -30,11 +36,14 @@ private:
     void ShowNextItems();
     void MakeRowsReady();
     void ShowProgress(Location& location);
+    void FillUpToTheChest(std::shared_ptr<const LocationRewardData> rewards);
 
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<ExtendedTaskItemFactory> taskItemFactory;
     Engine::Injected<StarViewSortConfig> starViewSortConfig;
     Engine::Injected<ExtendedSoundPlayer> soundPlayer{"Multiple"};
+    Engine::Injected<Velto::Common::CoroutineHost> coroutineHost;
+    Engine::Injected<Engine::Container> scope;
     Engine::Handle<ProgressBar> progressBar;
     Engine::Handle<Engine::Object> content;
     std::vector<Engine::Handle<TaskItem>> taskItems;
