@@ -1,7 +1,11 @@
 #include "engine/canvas/Text.h"
+#include "foundation/input/UiInputToggler.h"
+#include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/counters/ResourcesProgressData.h"
 #include "tests/support/Journey.h"
+#include "ui/windows/flying/GameRewardsAtMenuAnimator.h"
 #include "ui/windows/menu/MainMenuWindow.h"
+#include "ui/windows/rewards/GetRewardsWindow.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 #include <nlohmann/json.hpp>
@@ -143,6 +147,42 @@ TEST_F(LocationJourney, ATaskListClosedWhileItsFullBarFillsStillBringsTheChest) 
     Tap("Take");
     AwaitWindow("NextLocationWindow");
     EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(LocationJourney, TheChestsRewardsFlyOnceItsWindowHasClosed) {
+    Start({.builtItems = {0, 1, 2, 3, 4, 5, 6, 7}});
+    Tap("ShowTasksWindow");
+    AwaitWindow("GetRewardsWindow");
+    const int coins = Coins();
+    const auto& input = game->Resolve<UiInputToggler>();
+    const Engine::Handle<GetRewardsWindow> chest =
+        game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<GetRewardsWindow>();
+    Tap("Take");
+    Tap("Take");
+    const auto stateIs = [&](Velto::GUI::WindowState state) { return chest && chest->CurrentState() == state; };
+    ASSERT_TRUE(game->WaitUntil([&] { return stateIs(Velto::GUI::WindowState::Closing); }, 10));
+    int fadingFrames = 0;
+    for (; stateIs(Velto::GUI::WindowState::Closing); ++fadingFrames) {
+        ASSERT_TRUE(input.IsEnabled()) << "no icon should fly while the chest fades";
+        game->Wait(1.0 / 60);
+    }
+    EXPECT_GT(fadingFrames, 1);
+    EXPECT_FALSE(input.IsEnabled()) << "the icons fly once it has closed";
+    Await([&] { return Shows(std::to_string(coins + 200)); }, "the coins to land");
+}
+
+TEST_F(LocationJourney, AResourceWithoutAFlyInIsReportedForEachOfItsLookups) {
+    Start({});
+    Engine::Log::Recorder log;
+    auto& queue = game->Resolve<GameRewardsToAnimateAtMenu>();
+    queue.SetRewardType(RewardEventType::Level);
+    queue.AddReward(ResourceType::ExtraEnergy, 2);
+    const auto animator = game->Resolve<GameRewardsAtMenuAnimator::Factory>().Create();
+    animator->SetupAnimation();
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"AnimationDuration not found for ExtraEnergy",
+                                                        "AnimationDuration not found for ExtraEnergy",
+                                                        "MovingObjectAnimator not found for ExtraEnergy",
+                                                        "AnimationDuration not found for ExtraEnergy"}));
 }
 
 TEST_F(LocationJourney, ALocationPastTheLastAndItemsThatItLacksAreSetRightWithAWarningEach) {

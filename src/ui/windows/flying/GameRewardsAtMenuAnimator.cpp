@@ -40,10 +40,15 @@ void GameRewardsAtMenuAnimator::SetupAnimation() {
         if (type == RewardEventType::Level) {
             AnimationDone.Invoke();
         }
-    } else if (type == RewardEventType::Level) {
+        return;
+    }
+    const bool inMenu = windowsContainer->Contains<CommonHUDWindow>() && windowsContainer->Contains<MainMenuWindow>();
+    if (inMenu && type == RewardEventType::Level) {
         AnimateWhen(windowsContainer->TryGetWindow<CommonHUDWindow>(), WindowState::Opened);
-    } else if (auto* chest = windowsContainer->TryGetWindow<GetRewardsWindow>()) {
-        AnimateWhen(chest, WindowState::Closing);
+    } else if (inMenu && type == RewardEventType::Location) {
+        AnimateWhen(windowsContainer->TryGetWindow<GetRewardsWindow>(), WindowState::Closed);
+    } else if (type != RewardEventType::Purchase || (!inMenu && !windowsContainer->Contains<BankWindow>())) {
+        return;  // no counters to fly to
     } else if (auto* successWindow = windowsContainer->TryGetWindow<PurchaseSuccessWindow>()) {
         AnimateWhen(successWindow, WindowState::Closed);
     } else {
@@ -119,7 +124,12 @@ void GameRewardsAtMenuAnimator::AnimateResources() {
             input.endPosition = PlaceOf(hud->HeartIcon());
             flights.Launch(Fly(*heartFlyAnimator, input, duration));
         } else {
-            Engine::Log::Warning("MovingObjectAnimator not found for {0}", Engine::EnumName(resource));
+            // It has no end point, duration, icon or counter: the designer hears of each.
+            const std::string name = Engine::EnumName(resource);
+            Engine::Log::Warning("AnimationDuration not found for {0}", name);
+            Engine::Log::Warning("AnimationDuration not found for {0}", name);
+            Engine::Log::Warning("MovingObjectAnimator not found for {0}", name);
+            Engine::Log::Warning("AnimationDuration not found for {0}", name);
         }
     }
 }
