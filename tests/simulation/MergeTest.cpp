@@ -1,8 +1,10 @@
+#include "engine/physics/Body.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/finalunit/FinalUnitSystems.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "simulation/merge/MergeClaim.h"
 #include "simulation/merge/MergeComponents.h"
+#include "simulation/motion/MotionComponents.h"
 #include "simulation/units/UnitComponents.h"
 #include "tests/support/BoardRig.h"
 
@@ -83,6 +85,24 @@ TEST_F(Merge, ABoardClearedAtAnyMomentOfAMergeStaysEmpty) {
         EXPECT_EQ(Ranks(), std::vector<int>{}) << "cleared after " << frames << " frames";
     }
     EXPECT_FALSE(merges.empty()) << "the later rounds should have got to the end";
+}
+
+TEST_F(Merge, GlidingTwinsStaySolidUntilTheyVanish) {
+    const Entity a = Place(3, -0.5f, 0);
+    const Entity b = Place(3, 0.5f, 0);
+    OpenWindow(a);
+    while (!world.Has<MoveToDurationComponent>(a) && world.ElapsedTime() < 2) {
+        Step();
+    }
+    for (const Entity unit : {a, b}) {
+        EXPECT_TRUE(world.Has<MoveToDurationComponent>(unit));
+        EXPECT_TRUE(world.Has<LifeTimeComponent>(unit));
+        EXPECT_FALSE(world.Has<FreezeTag>(unit));
+        EXPECT_TRUE(world.Has<Engine::Collider>(unit)) << "the glide takes nothing else away";
+    }
+    Wait(1);
+    EXPECT_FALSE(world.Exists(a) || world.Exists(b));
+    EXPECT_EQ(Ranks(), std::vector{2});
 }
 
 TEST_F(Merge, ARankWithoutATemplateIsReported) {

@@ -1,10 +1,10 @@
 #include "simulation/merge/MergeSystems.h"
 
 #include "engine/core/Log.h"
+#include "engine/ecs/Pose.h"
 #include "engine/ecs/World.h"
 #include "engine/host/Input.h"
 #include "engine/inject/SignalBus.h"
-#include "engine/physics/Body.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/automerge/AutoMergeComponents.h"
 #include "simulation/effects/VfxComponents.h"
@@ -52,8 +52,6 @@ void OrderedMergeUnitSystem::StartMerge(Entity request, const OrderedMergeUnit& 
         commands.Add(unit, MoveToDurationComponent{world.Get<Pose>(unit).position, merged.position, merged.inTime});
         commands.Add(unit, LifeTimeComponent{merged.inTime});
         commands.Remove<FreezeTag>(unit);
-        // Two solid bodies forced into one place would scatter their neighbours.
-        commands.Remove<Engine::Collider>(unit);
     }
 }
 
