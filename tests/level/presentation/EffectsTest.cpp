@@ -1,3 +1,4 @@
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/drawing/Sprite.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Installer.h"
@@ -6,7 +7,7 @@
 #include "tests/support/TestEngine.h"
 #include "velto/common/updates/CoroutineHost.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Quarn::Pellando {
 namespace {
@@ -43,6 +44,43 @@ TEST_F(Effects, EveryKindPlaysOnItsParentThroughAPauseAndOnlyTheEndlessOnesStay)
         const bool isEndless = type == StarField || type == CoinField || type == EnergyField || type == StarsShine;
         EXPECT_EQ(static_cast<bool>(effect), isEndless) << name;
     }
+}
+
+TEST_F(Effects, AnEffectThatComesToLieOverAnotherIsLoggedByItOnce) {
+    const auto factory = Scope().Create<ExtendedParticleFactory>();
+    Engine::Object& parent = Instantiate(R"({"position": [200, 200, 0]})");
+    const auto place = [&](ParticleType type, Vec3 at) -> ParticleContainer& {
+        ParticleContainer& effect = factory->Create(type);
+        effect.InitAndPlay(parent, at);
+        effect.RectTransform().SetSize({100, 100});
+        return effect;
+    };
+    ParticleContainer& coins = place(ParticleType::CoinField, {200, 200, 0});
+    ParticleContainer& stars = place(ParticleType::StarField, {400, 200, 0});
+    const struct Verbose {
+        Verbose() { Engine::Log::SetVerbose(true); }
+        ~Verbose() { Engine::Log::SetVerbose(false); }
+    } verbose;  // the lines are for a developer
+    const auto said = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.Infos(), std::back_inserter(lines),
+                             [](const auto& line) { return line.starts_with("ob "); });
+        return lines;
+    };
+    Step(3);
+    EXPECT_TRUE(said().empty());
+
+    stars.GetObject().SetPosition({260, 200, 0});
+    Step(3);
+    const std::string coinsName = coins.GetObject().Name();
+    const std::string starsName = stars.GetObject().Name();
+    EXPECT_THAT(said(), testing::UnorderedElementsAre("ob " + starsName, "ob " + coinsName));
+
+    stars.GetObject().SetPosition({400, 200, 0});
+    Step();
+    stars.GetObject().SetPosition({250, 250, 0});
+    Step(3);
+    EXPECT_EQ(said().size(), 4u) << "each time it comes anew";
 }
 
 TEST_F(Effects, APooledEffectPlaysAtHalfSizeAndReturnsAfterItsDurationInGameTime) {

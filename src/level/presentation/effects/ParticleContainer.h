@@ -11,6 +11,9 @@ namespace Quarn::Pellando {
 
 /// A particle effect on the canvas. One that does not loop destroys its object when its last particle has gone, so
 /// hold it by a handle.
+///
+/// Once placed, its rectangle is a trigger for the rectangles of the other effects: the log tells which effect comes
+/// to lie over it ("ob " and that one's name), for tuning where effects stand.
 class ParticleContainer : public Engine::Component {
 public:
     void Initialize();
@@ -23,8 +26,16 @@ public:
     Engine::RectTransform& RectTransform() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    /// The effects that are enabled now, for the triggers. By handle, as a run may end without disabling them.
+    inline static std::vector<Engine::Handle<ParticleContainer>> enabled;
+
     Engine::Handle<Engine::ParticleSystem> particleSystem;
     Engine::Handle<Engine::RectTransform> rectTransform;
+    std::vector<Engine::Handle<ParticleContainer>> overlapping;  // at the last check
 
     ENGINE_FIELDS(ParticleContainer, (Engine::Component), particleSystem);
 };
