@@ -12,6 +12,10 @@ using Engine::Entity;
 
 ENGINE_COMPONENT(SimulationView);
 
+Engine::Pose DrawnBoardPose(Engine::World& world, Entity entity) {
+    return world.Has<DraggableTag>(entity) ? Engine::LeadingPose(world, entity) : Engine::DrawnPose(world, entity);
+}
+
 void SimulationView::LateUpdate() {
     std::erase_if(effects, [this](const auto& entry) {
         const auto& [entity, object] = entry;
@@ -36,7 +40,7 @@ void SimulationView::AddTo(Engine::RenderFrame& frame) const {
     const Engine::Vec3 eye = Engine::Camera::Main(*renderer).GetObject().Position();
     world->ForEach<Engine::RenderMesh>(
         Engine::With<Engine::Pose>(), [&](Entity entity, const Engine::RenderMesh& mesh) {
-            Engine::Pose pose = Engine::DrawnPose(*world, entity);
+            Engine::Pose pose = DrawnBoardPose(*world, entity);
             if (const auto* resting = world->TryGet<InitialScaleComponent>(entity)) {
                 const float lift = liftPerScale * std::max(pose.scale / resting->value - 1, 0.0f);
                 pose.position += glm::normalize(eye - pose.position) * lift;

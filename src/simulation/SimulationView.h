@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/ecs/Pose.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Renderables.h"
 
 #include <map>
 
 namespace Quarn::Pellando {
+
+/// Where an entity of the board is seen now. A dragged unit is drawn ahead of its last step, where the pointer is,
+/// and everything else between its last two steps.
+Engine::Pose DrawnBoardPose(Engine::World& world, Engine::Entity entity);
 
 /// Shows the simulation world in the scene: its meshes, and an effect object for each of its effect entities.
 class SimulationView : public Engine::Renderable {

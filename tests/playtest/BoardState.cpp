@@ -4,6 +4,7 @@
 #include "engine/ecs/World.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "simulation/SimulationView.h"
 #include "simulation/units/UnitComponents.h"
 #include "tests/playtest/Driver.h"
 
@@ -28,8 +29,10 @@ Engine::Json DescribeUnits(Engine::Container& scope) {
     }
     auto& world = scope.Resolve<Engine::World>();
     const auto& screen = scope.Resolve<Engine::Screen>();
-    world.ForEach<UnitComponentData, Engine::Pose>([&](Engine::Entity unit, const auto& ranks, const auto& pose) {
-        const Engine::IVec2 point = glm::round(Driver::Flip(screen, camera->WorldToScreenPoint(pose.position)));
+    world.ForEach<UnitComponentData>(Engine::With<Engine::Pose>(), [&](Engine::Entity unit, const auto& ranks) {
+        // Where the player sees it.
+        const Engine::Vec3 position = DrawnBoardPose(world, unit).position;
+        const Engine::IVec2 point = glm::round(Driver::Flip(screen, camera->WorldToScreenPoint(position)));
         units.push_back({{"id", IdOf(unit)},
                          {"rank", ranks.rankID},
                          {"next", ranks.nextRankID},

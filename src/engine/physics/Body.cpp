@@ -16,4 +16,15 @@ Pose DrawnPose(World& world, Entity entity) {
     return pose;
 }
 
+Pose LeadingPose(World& world, Entity entity) {
+    Pose pose = world.Get<Pose>(entity);
+    if (const auto* step = world.TryGet<StepMotion>(entity)) {
+        if (pose.position == step->to) {
+            pose.position += (step->to - step->from) * world.StepFraction();
+        }
+        pose.rotation = glm::slerp(NoRotation, step->turn, world.StepFraction()) * pose.rotation;
+    }
+    return pose;
+}
+
 }  // namespace Engine

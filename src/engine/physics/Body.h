@@ -52,4 +52,8 @@ struct StepMotion {
 /// Where to draw an entity now: a body trails its Pose by up to one step, so that it moves in every frame.
 Pose DrawnPose(World& world, Entity entity);
 
+/// Where to draw a body that must keep up with something outside the world, such as the pointer: ahead of its Pose by
+/// as much as its last step would take it since, so that it moves in every frame without trailing.
+Pose LeadingPose(World& world, Entity entity);
+
 }  // namespace Engine

@@ -18,10 +18,12 @@ constexpr std::array Inwards{Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(
 }  // namespace
 
 ENGINE_COMPONENT(GroundTagAuthoring);
+ENGINE_COMPONENT(DragSurfaceAuthoring);
 ENGINE_COMPONENT(BoardAuthoring);
 
 Engine::Entity BoardPieceAuthoring::AddPiece(const Shape& shape) {
-    const Engine::Collider collider{shape, {.belongsTo = category}, friction, restitution};
+    const Engine::Collider collider{
+        shape, {.belongsTo = category, .collidesWith = collidesWith}, friction, restitution};
     return pieces.emplace_back(world->Create(BoardTag{}, Engine::Pose{GetObject().Position()}, collider));
 }
 
@@ -33,6 +35,10 @@ void BoardPieceAuthoring::OnDestroy() {
 
 void GroundTagAuthoring::Awake() {
     world->Add<GroundTag>(AddPiece(Shape::HalfSpace({0, 1, 0}, 0)));
+}
+
+void DragSurfaceAuthoring::Awake() {
+    AddPiece(Shape::HalfSpace({0, 1, 0}, height));
 }
 
 void BoardAuthoring::Awake() {

@@ -20,11 +20,12 @@ protected:
 private:
     void OnDestroy() override;
 
-    std::uint32_t category = 0;  // physics category bits
+    std::uint32_t category = 0;        // physics category bits
+    std::uint32_t collidesWith = ~0u;  // the categories that it meets
     float friction = 1;
     float restitution = 1;
 
-    ENGINE_FIELDS(BoardPieceAuthoring, (Engine::Component), category, friction, restitution);
+    ENGINE_FIELDS(BoardPieceAuthoring, (Engine::Component), category, collidesWith, friction, restitution);
 };
 
 /// The floor.
@@ -32,6 +33,17 @@ class GroundTagAuthoring : public BoardPieceAuthoring {
     void Awake() override;
 
     ENGINE_FIELDS(GroundTagAuthoring, (BoardPieceAuthoring));
+};
+
+/// What the pointer drags on: a plane at the height at which a held unit rides, met only by the drag's ray. A unit
+/// steered to where the ray through the pointer meets it is under the pointer anywhere on the board, however the
+/// camera looks at that spot.
+class DragSurfaceAuthoring : public BoardPieceAuthoring {
+    void Awake() override;
+
+    float height = 0;  // world units above the floor
+
+    ENGINE_FIELDS(DragSurfaceAuthoring, (BoardPieceAuthoring), height);
 };
 
 /// The tray: takes the size in BoardConfig, fences the units in with four walls and a lid, and goes wherever

@@ -17,8 +17,10 @@ struct InputDragConfig {
 
     float raycastRadius = 0;  // a press that misses a unit by less than this still picks it
 
-    float dragThreshold = 0;          // squared distance to the target within which a unit is not steered
-    float velocityScale = 1;          // share of the way to the target covered in one step; above 1 it overshoots
+    float dragThreshold = 0;  // squared distance to the target within which a unit is not steered
+    // Share of the way to the target covered in one step, before the unit's own drag slows it (a step of 1/30 s at
+    // 1.8 per second keeps 94% of the speed); more than that overshoots.
+    float velocityScale = 1;
     float verticalVelocityScale = 1;  // further factor for rising
     float maxVelocity = 0;            // along each axis
     Bounds dragBounds;                // PlayAreaSetter sets its width

@@ -74,7 +74,9 @@ TEST_F(Physics, ABodyIsDrawnAdvancingEvenlyBetweenSteps) {
     Run(1);
     for (int frame = 1; frame <= 6; ++frame) {
         world.Update(1.0f / 60);
-        EXPECT_NEAR(DrawnPose(world, cube).position.x, 0.1f * static_cast<float>(frame), 1e-4f);
+        const float trailing = 0.1f * static_cast<float>(frame);
+        EXPECT_NEAR(DrawnPose(world, cube).position.x, trailing, 1e-4f);
+        EXPECT_NEAR(LeadingPose(world, cube).position.x, trailing + 0.2f, 1e-4f) << "a step ahead of that";
     }
 }
 
