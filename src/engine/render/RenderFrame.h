@@ -53,6 +53,7 @@ struct Billboard {
     Vec2 yAxis{};
     Color color{};
     bool isAdditive = false;
+    bool isBehindSolids = false;
 };
 
 /// Everything in the world that one frame shows. It lives for one draw only.

@@ -171,14 +171,17 @@ ScreenArea WorldPainter::PaintBillboards(const RenderFrame& frame) {
     }
     billboardGeometry.Upload(vertices, indices);
 
-    Gl::State{.blend = Gl::Blend::Premultiplied}.Apply();
     const Gl::Program& program = cache.UseProgram("Shaders/Billboard");
     program.Set("_ViewProjection", frame.view->ViewProjection());
     for (std::size_t first = 0, end = 0; first < billboards.size(); first = end) {
-        while (end < billboards.size() && billboards[end].image == billboards[first].image) {
+        const Billboard& batch = billboards[first];
+        while (end < billboards.size() && billboards[end].image == batch.image &&
+               billboards[end].isBehindSolids == batch.isBehindSolids) {
             ++end;
         }
-        program.Set("_MainTex", cache.BillboardTexture(billboards[first].image));
+        Gl::State{.blend = Gl::Blend::Premultiplied, .depth = batch.isBehindSolids ? Gl::Depth::Test : Gl::Depth::Off}
+            .Apply();
+        program.Set("_MainTex", cache.BillboardTexture(batch.image));
         billboardGeometry.Draw(first * QuadIndices.size(), (end - first) * QuadIndices.size());
     }
     return area;

@@ -14,6 +14,7 @@ enum class Blend {
 
 enum class Depth {
     Off,
+    Test,         // without writing: behind what is drawn, hiding nothing itself
     TestRedrawn,  // lenient, for a surface that is already in the depth buffer but may not hit the same values again
     TestAndWrite,
 };

@@ -14,6 +14,8 @@ struct ParticleEmitter {
     std::string image;
     std::vector<Color> colors;  // each particle takes one; none leaves the image as it is
     bool additive = false;
+    bool behindSolids =
+        false;  // in the world, hidden where a mesh lies nearer: a glow that stays behind what it lights
 
     float delay = 0.0f;  // seconds until the burst, and the start of the flow
     int burst = 0;
@@ -37,8 +39,9 @@ struct ParticleEmitter {
     std::vector<float> sizeOverLife;
     std::vector<float> alphaOverLife;
 
-    ENGINE_FIELDS(ParticleEmitter, (), image, colors, additive, delay, burst, rate, offset, area, radius, direction,
-                  speed, gravity, drag, lifetime, size, rotation, spin, flutter, sizeOverLife, alphaOverLife);
+    ENGINE_FIELDS(ParticleEmitter, (), image, colors, additive, behindSolids, delay, burst, rate, offset, area, radius,
+                  direction, speed, gravity, drag, lifetime, size, rotation, spin, flutter, sizeOverLife,
+                  alphaOverLife);
 };
 
 /// Emitters that play together, drawn in their order.

@@ -111,7 +111,8 @@ void ParticleSimulation::AddTo(RenderFrame& frame, Vec3 origin, float scale) con
                                     .xAxis = look.xAxis * scale,
                                     .yAxis = look.yAxis * scale,
                                     .color = look.color,
-                                    .isAdditive = look.emitter->additive});
+                                    .isAdditive = look.emitter->additive,
+                                    .isBehindSolids = look.emitter->behindSolids});
     }
 }
 
