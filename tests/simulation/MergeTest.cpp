@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/finalunit/FinalUnitSystems.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
@@ -162,6 +163,22 @@ TEST_F(Merge, TheFinalUnitLeavesTheHandAndFliesOffWhenCalled) {
     world.GetSystem<FinalUnitDestroySystem>().SetEnabled(true);
     Step();
     EXPECT_FALSE(world.Exists(finalUnit));
+}
+
+// The window takes the final unit away halfway through its flight; by then it is to have come up before the player.
+TEST_F(Merge, TheFinalUnitComesUpLargeBeforeThePlayerBeforeItGoes) {
+    DragOnto(Place(2, -1, -2), Place(2, 1, 2));
+    const Entity finalUnit = world.Find(With<FinalUnitTag>()).at(0);
+    const Engine::Camera& camera = Scope().Resolve<Engine::Camera>();
+    const auto distance = [&] { return glm::distance(camera.GetObject().Position(), PositionOf(finalUnit)); };
+    const float onTheBoard = distance();
+
+    world.GetSystem<FinalUnitStartMoveSystem>().SetEnabled(true);
+    Wait(Scope().Resolve<LevelSettingsConfig>().finalUnitAnimationDuration / 2);
+    EXPECT_GT(onTheBoard / distance(), 1.6f) << "times as large as it was made";
+    const Engine::Vec2 seen = ScreenPointOf(PositionOf(finalUnit)) / Engine::Vec2(540, 960);
+    EXPECT_NEAR(seen.x, 0.5f, 0.15f);
+    EXPECT_NEAR(seen.y, 0.5f, 0.15f);
 }
 
 }  // namespace
