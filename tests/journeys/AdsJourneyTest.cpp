@@ -133,6 +133,16 @@ TEST_F(AdsJourneyTest, ARewardedButtonThatGoesLetsTheOthersWaitAgainWhileOneStil
     AwaitWindow("NoAdsAvailableWindow");
 }
 
+TEST_F(AdsJourneyTest, ALifeFromAnAdInTheMenuIsSeenToCome) {
+    Start({.lives = 2});
+    Tap("LivesBuyer.Buy");
+    AwaitWindow("GainLivesWindow");
+    WatchAd();
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_FALSE(HasWindow("GainLivesWindow"));
+    EXPECT_TRUE(Shows("+1")) << "by the lives counter";
+}
+
 TEST_F(AdsJourneyTest, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     Start({});
     auto& ads = game->Resolve<Engine::IAds>();

@@ -49,6 +49,8 @@ TEST_F(LevelJourneyTest, AWinPaysForTheComboAndTheTimeLeftAndCostsNoLife) {
     const int seconds = SecondsLeft();
     EXPECT_GT(combo, 1);
     EXPECT_FALSE(CanTap("PauseGame"));
+    // The clock counts down above the window as its seconds turn into coins, and says so.
+    Await([&] { return SecondsLeft() < seconds && Shows("Time bonus!"); }, "the time paid");
 
     Relaunch();
     EXPECT_EQ(Coins(), 500 + 20 + combo + 2 * seconds);

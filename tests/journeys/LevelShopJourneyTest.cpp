@@ -32,6 +32,8 @@ TEST_F(LevelShopJourneyTest, TimeBoughtWithTheLastCoinsWinsTheLevel) {
     Tap("BuyExtraTime");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(SecondsLeft(), 60);
+    EXPECT_FALSE(HasWindow("TimePurchaseWindow"));
+    EXPECT_TRUE(Shows("+60s")) << "by the clock";
     WinLevel();
     EXPECT_EQ(Level(), 2);
     EXPECT_EQ(Lives(), 5);
