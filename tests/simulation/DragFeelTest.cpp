@@ -47,24 +47,26 @@ TEST(DragFeel, AHeldToyKeepsUnderABriskPointer) {
     for (const char* level : {"Data/Levels/level_14", "Data/Levels/level_20", "Data/Levels/level_59"}) {
         Pile pile(level);
         const Bounds& area = pile.Scope().Resolve<InputDragConfig>().dragBounds;
-        const float margin = 0.3f;
+        const float margin = 0.7f;  // the half width of a large held toy, which the walls keep that far in
         const std::array<std::pair<Vec3, Vec3>, 2> crossings{{
             {{area.Min().x + margin, 0, area.center.z}, {area.Max().x - margin, 0, area.center.z}},
             {{0, 0, area.Max().z - margin}, {0, 0, area.Min().z + margin}},
         }};
         for (const auto& [from, to] : crossings) {
             SCOPED_TRACE(testing::Message() << level << " from " << from.x << ", " << from.z);
-            // A toy whose twins are gone, so that what is measured is the drag and not a merge.
+            // The nearest toy that a press there takes, and not one in front of it.
             std::vector<Entity> units = pile.Units();
-            const Entity unit = *std::ranges::min_element(
-                units, {}, [&](Entity candidate) { return glm::distance(pile.PositionOf(candidate), from); });
+            std::ranges::sort(units, {},
+                              [&](Entity candidate) { return glm::distance(pile.PositionOf(candidate), from); });
+            const auto taken = std::ranges::find_if(units, [&](Entity candidate) { return pile.Take(candidate); });
+            ASSERT_NE(taken, units.end());
+            const Entity unit = *taken;
+            // Its twins go, so that what is measured is the drag and not a merge.
             for (const Entity other : units) {
                 if (other != unit && pile.RankOf(other) == pile.RankOf(unit)) {
                     pile.world.Destroy(other);
                 }
             }
-            pile.Step();
-            ASSERT_TRUE(pile.Take(unit));
 
             Vec2 pointer = pile.ScreenPointOf(from);
             const Vec2 end = pile.ScreenPointOf(to);
