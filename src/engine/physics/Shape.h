@@ -19,6 +19,9 @@ public:
     /// Only for colliders that have no RigidBody.
     static Shape HalfSpace(Vec3 normal, float offset);
 
+    /// As Bullet holds it, for a program that steps Bullet itself.
+    btCollisionShape& Geometry() const { return *geometry; }
+
 private:
     friend class PhysicsSystem;
 
