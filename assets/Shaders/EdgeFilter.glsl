@@ -5,9 +5,11 @@
 const float Reach = 0.9;       // texels to either side
 const float Threshold = 0.06;  // gentler slopes are left sharp
 
-// The picture is as large as the target, so a pixel's own texel needs no filtering.
+// The picture is as large as the target, so a pixel's own texel needs no filtering. Beyond its edges it goes on as
+// its last row and column do.
 float Brightness(int x, int y) {
-    return dot(texelFetch(_MainTex, ivec2(gl_FragCoord.xy) + ivec2(x, y), 0), vec4(0.3, 0.59, 0.11, 0.5));
+    ivec2 texel = clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), textureSize(_MainTex, 0) - 1);
+    return dot(texelFetch(_MainTex, texel, 0), vec4(0.3, 0.59, 0.11, 0.5));
 }
 
 void main() {

@@ -6,7 +6,11 @@ out vec2 uv;
 
 void main() {
     uv = position * 0.5 + 0.5;
+#ifdef BEHIND
+    gl_Position = vec4(position, 1.0, 1.0);  // as far as depth reaches, behind all that has been drawn
+#else
     gl_Position = vec4(position, 0.0, 1.0);
+#endif
 }
 #endif
 

@@ -80,18 +80,27 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     const IVec2 size = destination.Size();
     const std::vector<VisibleMesh> meshes = FindVisibleMeshes(frame, cache);
     if (meshes.empty()) {
-        PaintBackground(frame, destination);
+        PaintBackground(frame, destination, Layer::Alone);
+        PaintBillboards(frame);
+        return;
+    }
+
+    std::vector<const RenderPass*> passes;
+    for (const auto& feature : options.pipeline) {
+        feature->AddRenderPasses(frame, passes);
+    }
+    const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
+    if (passes.empty() && !filterEdges) {
+        // Nothing reads the world as a picture, so it goes straight into the destination, the background last, where
+        // no mesh lies.
+        PaintOpaques(frame, meshes, options.quality.contactShadows, destination);
+        PaintBackground(frame, destination, Layer::Behind);
         PaintBillboards(frame);
         return;
     }
 
     const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
     PaintOpaques(frame, meshes, options.quality.contactShadows, picture);
-
-    std::vector<const RenderPass*> passes;
-    for (const auto& feature : options.pipeline) {
-        feature->AddRenderPasses(frame, passes);
-    }
     PassRunner runner(cache, {*frame.view, meshes, picture, options.globals});
     runner.Run(passes, RenderPassEvent::BeforeRenderingTransparents);
     picture.Bind();
@@ -100,13 +109,25 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     runner.Run(passes, RenderPassEvent::AfterRenderingTransparents);
     drawn.Add(runner.Reached());
 
-    // The picture is clear wherever nothing was drawn, which spares the background the cost and blur of smoothing.
-    // A pixel beside what was drawn may take some of it.
+    // Where something was drawn the background goes under it in the picture, so that the picture is opaque there and
+    // is copied without blending; elsewhere it goes straight into the destination. A pixel beside what was drawn may
+    // take some of it through the filter.
     constexpr int EdgeFilterReach = 2;
-    PaintBackground(frame, destination);
-    Gl::State{.blend = Gl::Blend::Premultiplied, .scissor = drawn.Pixels(size, EdgeFilterReach)}.Apply();
-    const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
+    const glm::ivec4 area = drawn.Pixels(size, EdgeFilterReach);
+    Gl::State{.scissor = area}.Apply();
+    PaintBackground(frame, picture, Layer::Under, area);
+    destination.Bind();
+    Gl::State{.scissor = area}.Apply();
     cache.DrawFullScreen(cache.UseProgram(filterEdges ? "Shaders/EdgeFilter" : "Shaders/Copy"), picture.Color());
+    const IVec2 low(area.x, area.y);
+    const IVec2 high = low + IVec2(area.z, area.w);
+    for (const glm::ivec4 around :
+         {glm::ivec4(0, 0, size.x, low.y), glm::ivec4(0, high.y, size.x, size.y - high.y),
+          glm::ivec4(0, low.y, low.x, area.w), glm::ivec4(high.x, low.y, size.x - high.x, area.w)}) {
+        if (around.z > 0 && around.w > 0) {
+            PaintBackground(frame, destination, Layer::Alone, around);
+        }
+    }
 }
 
 void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
@@ -128,16 +149,22 @@ void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const Visibl
     }
 }
 
-void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target) {
+void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target, Layer layer,
+                                   std::optional<glm::ivec4> scissor) {
     target.Bind();
+    // Behind the meshes only what none of them covers is shaded, since it lies as far as depth reaches.
+    const Gl::Depth depth = layer == Layer::Alone ? Gl::Depth::Off : Gl::Depth::Test;
+    const Gl::Blend blend = layer == Layer::Under ? Gl::Blend::Under : Gl::Blend::Off;
     if (frame.backdrop.empty()) {
-        Gl::Clear(frame.background.ToVec4(), false);
+        Gl::State{.blend = blend, .depth = depth, .scissor = scissor}.Apply();
+        cache.UseProgram("Shaders/Fill", "BEHIND").Set("_Color", frame.background.ToVec4());
+        cache.DrawFullScreen();
         return;
     }
     const Gl::Texture& texture = cache.BackdropTexture(frame.backdrop, target.Size());
     const Vec2 scales = Vec2(target.Size()) / Vec2(texture.Size());
-    Gl::State{}.Apply();
-    const Gl::Program& program = cache.UseProgram("Shaders/Backdrop");
+    Gl::State{.blend = blend, .depth = depth, .scissor = scissor}.Apply();
+    const Gl::Program& program = cache.UseProgram("Shaders/Backdrop", "BEHIND");
     program.Set("_Shade", frame.backdropShade);
     program.Set("_VisibleShare", scales / std::max(scales.x, scales.y));
     cache.DrawFullScreen(program, texture);

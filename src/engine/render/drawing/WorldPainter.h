@@ -28,7 +28,13 @@ public:
 private:
     void PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
                       const Gl::RenderTarget& target);
-    void PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target);
+    enum class Layer {
+        Alone,   // over whatever the target holds
+        Behind,  // where no mesh lies
+        Under,   // where no mesh lies, and under what passes and billboards have laid over the picture
+    };
+    void PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target, Layer layer,
+                         std::optional<glm::ivec4> scissor = std::nullopt);
     /// Gives where they lie on the screen.
     ScreenArea PaintBillboards(const RenderFrame& frame);
 

@@ -19,6 +19,8 @@ void State::Apply() const {
     Switch(GL_BLEND, blend != Blend::Off);
     if (blend == Blend::Multiply) {
         glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    } else if (blend == Blend::Under) {
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
     } else {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }

@@ -10,6 +10,7 @@ enum class Blend {
     Off,
     Premultiplied,  // a colour with alpha 0 adds light, so glows batch with everything else
     Multiply,       // darkens by the colour drawn, and keeps the alpha
+    Under,          // premultiplied, as if drawn before what is there
 };
 
 enum class Depth {
