@@ -1,7 +1,10 @@
 #include "app/Game.h"
+#include "bench/BareBoard.h"
 #include "bench/BulletTimer.h"
 #include "bench/LiveHeap.h"
+#include "engine/host/Screen.h"
 #include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Factories.h"
 #include "engine/scene/Template.h"
 #include "tests/support/Journey.h"
@@ -100,17 +103,37 @@ void GameFrameDrawn(benchmark::State& state) {
     MeasuredGame run;
     inLevel ? run.BeginStirring() : run.Start({});
     run.Draw();  // compiles the shaders
+    // In a level the board's meshes are drawn bare between two frames (see `BareBoardDraw`), so that both meet the
+    // same load.
+    std::optional<Testing::BareBoard> bare;
+    if (inLevel) {
+        bare.emplace(Testing::CollectFrame(run.game->Resolve<Engine::Renderer>()));
+        bare->Draw(run.game->Resolve<Engine::Screen>().Size());
+    }
 
     std::vector<double> frames;
+    std::vector<double> processor;
+    std::vector<double> bareProcessor;
     for (auto _ : state) {
-        frames.push_back(Milliseconds([&] {
+        const Testing::Spent spent = Testing::Spent::On([&] {
             inLevel ? run.Stir() : run.game->Step();
             run.Draw();
-        }));
+        });
+        frames.push_back(spent.wall);
+        processor.push_back(spent.processor);
+        if (bare) {
+            state.PauseTiming();
+            bareProcessor.push_back(bare->Draw(run.game->Resolve<Engine::Screen>().Size()).processor);
+            state.ResumeTiming();
+        }
     }
     std::ranges::sort(frames);
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["cpu_ms"] = Testing::Median(processor);
+    if (bare) {
+        state.counters["x_bare"] = Testing::Median(processor) / Testing::Median(bareProcessor);
+    }
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 BENCHMARK(GameFrameDrawn)

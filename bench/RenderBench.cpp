@@ -1,141 +1,26 @@
+#include "bench/BareBoard.h"
 #include "engine/host/Window.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/models/MeshData.h"
 #include "engine/scene/Template.h"
 #include "tests/support/BoardRig.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <chrono>
-#include <map>
 #include <ranges>
-#include <stdexcept>
 
 namespace {
 
 using namespace Engine;
 
-/// A mesh on the graphics card, with nothing of the engine around it.
-class BareMesh {
-public:
-    explicit BareMesh(const MeshData& data) : count(static_cast<GLsizei>(data.indices.size())) {
-        glGenVertexArrays(1, &array);
-        glGenBuffers(2, buffers.data());
-        glBindVertexArray(array);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        for (GLuint attribute = 0; attribute < 3; ++attribute) {
-            glEnableVertexAttribArray(attribute);
-            glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<const void*>(attribute * sizeof(Vec3)));
-        }
-        glBindVertexArray(0);
-        for (const MeshVertex& vertex : data.vertices) {
-            radius = std::max(radius, glm::length(vertex.position));
-        }
-    }
-    BareMesh(const BareMesh&) = delete;
-    BareMesh& operator=(const BareMesh&) = delete;
-    ~BareMesh() {
-        glDeleteBuffers(2, buffers.data());
-        glDeleteVertexArrays(1, &array);
-    }
+constexpr IVec2 ScreenSize{540, 960};
 
-    void Draw() const {
-        glBindVertexArray(array);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-    }
-
-private:
-    GLuint array = 0;
-    std::array<GLuint, 2> buffers{};
-    GLsizei count;
-
-public:
-    float radius = 0.0f;
-};
-
-/// Vertex colours under one light from the side and a flat ambient, shaded per pixel.
-class BareProgram {
-public:
-    BareProgram() : program(glCreateProgram()) {
-        const GLuint vertex = Compile(GL_VERTEX_SHADER, R"(#version 300 es
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec3 color;
-uniform mat4 model;
-uniform mat4 viewProjection;
-out vec3 worldNormal;
-out vec3 albedo;
-void main() {
-    gl_Position = viewProjection * (model * vec4(position, 1.0));
-    worldNormal = mat3(model) * normal;
-    albedo = color;
-})");
-        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, R"(#version 300 es
-precision mediump float;
-uniform vec3 toLight;
-in vec3 worldNormal;
-in vec3 albedo;
-out vec4 fragment;
-void main() {
-    fragment = vec4(albedo * (0.35 + 0.65 * max(dot(normalize(worldNormal), toLight), 0.0)), 1.0);
-})");
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (linked == GL_FALSE) {
-            throw std::runtime_error("The bare program does not link.");
-        }
-        model = glGetUniformLocation(program, "model");
-    }
-    BareProgram(const BareProgram&) = delete;
-    BareProgram& operator=(const BareProgram&) = delete;
-    ~BareProgram() { glDeleteProgram(program); }
-
-    void Use(const Mat4& viewProjection, Vec3 toLight) const {
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform3fv(glGetUniformLocation(program, "toLight"), 1, &toLight[0]);
-    }
-
-    void Draw(const BareMesh& mesh, const Mat4& transform) const {
-        glUniformMatrix4fv(model, 1, GL_FALSE, &transform[0][0]);
-        mesh.Draw();
-    }
-
-private:
-    static GLuint Compile(GLenum stage, const char* source) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        GLint compiled = GL_FALSE;
-        glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-        if (compiled == GL_FALSE) {
-            throw std::runtime_error("The bare shader does not compile.");
-        }
-        return shader;
-    }
-
-    GLuint program;
-    GLint model = -1;
-};
-
-/// Whole frames of the largest level under a HUD at 540x960, each until its last pixel is drawn.
+/// Whole frames of the largest level under a HUD at 540x960, each until its last pixel is drawn. Between two of them
+/// the same meshes are drawn bare (see `BareBoardDraw`), so that both meet the same load: `x_bare` is the median of
+/// the processor time of one over that of the other.
 void PlayAndDrawFullBoard(benchmark::State& state) {
-    const Window window("Benchmark", {540, 960}, Window::Kind::Offscreen);
+    const Window window("Benchmark", ScreenSize, Window::Kind::Offscreen);
     Testing::BoardRig board;
     Template("Scenes/SampleHud").Instantiate(board.Scope());
     auto& renderer = board.Scope().Resolve<Renderer>();
@@ -148,20 +33,31 @@ void PlayAndDrawFullBoard(benchmark::State& state) {
     }
 
     const auto frame = [&board] {
-        const auto start = std::chrono::steady_clock::now();
-        board.Step();
-        board.runtime.Draw();
-        glFinish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return Testing::Spent::On([&board] {
+            board.Step();
+            board.runtime.Draw();
+            glFinish();
+        });
     };
     frame();  // compiles the shaders
+    const Testing::BareBoard bare(Testing::CollectFrame(renderer));
+    bare.Draw(ScreenSize);
     std::vector<double> milliseconds;
+    std::vector<double> processor;
+    std::vector<double> bareProcessor;
     for ([[maybe_unused]] auto iteration : state) {
-        milliseconds.push_back(frame());
+        const Testing::Spent spent = frame();
+        milliseconds.push_back(spent.wall);
+        processor.push_back(spent.processor);
+        state.PauseTiming();
+        bareProcessor.push_back(bare.Draw(ScreenSize).processor);
+        state.ResumeTiming();
     }
 
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["median_ms"] = Testing::Median(milliseconds);
+    state.counters["cpu_ms"] = Testing::Median(processor);
+    state.counters["bare_cpu_ms"] = Testing::Median(bareProcessor);
+    state.counters["x_bare"] = Testing::Median(processor) / Testing::Median(bareProcessor);
     if (!board.log.Errors().empty()) {
         state.SkipWithError(board.log.Errors().front().c_str());
     }
@@ -176,68 +72,25 @@ BENCHMARK(PlayAndDrawFullBoard)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The least that a program must do to show the same board: the meshes of the largest level that the game draws at
-/// its best quality, with the same matrices and camera, in one plain lit shader with depth test and back-face culling,
-/// nearest first, straight into the window. Beside `PlayAndDrawFullBoard`, it is the limit of its figures.
+/// The limit of `PlayAndDrawFullBoard`: the meshes that the game draws of the largest level, drawn bare.
 void BareBoardDraw(benchmark::State& state) {
-    const Window window("Benchmark", {540, 960}, Window::Kind::Offscreen);
+    const Window window("Benchmark", ScreenSize, Window::Kind::Offscreen);
     Testing::BoardRig board;
-    auto& renderer = board.Scope().Resolve<Renderer>();
     board.StartLevel(Testing::BoardRig::SixtyFourUnits);
     board.Settle();
-    RenderFrame frame;
-    frame.view = renderer.MainCamera()->GetView();
-    renderer.Collecting.Invoke(frame);
-    const View& view = *frame.view;
-
-    BareProgram program;
-    std::map<const MeshData*, BareMesh> uploaded;  // once for each model, as the game does
-    struct Drawn {
-        const BareMesh* mesh;
-        Mat4 model;
-        float distance;
-    };
-    std::vector<Drawn> drawn;
-    std::size_t triangles = 0;
-    for (const MeshInstance& instance : frame.meshes) {
-        const BareMesh& mesh = uploaded.try_emplace(instance.look.mesh.get(), *instance.look.mesh).first->second;
-        const Mat4& model = instance.transform;
-        const Vec3 center = model[3];
-        const float radius =
-            mesh.radius * std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-        if (radius > 0.0f && view.Sees(center, radius)) {
-            triangles += instance.look.mesh->TriangleCount();
-            drawn.push_back({&mesh, model, view.WorldToScreenPoint(center).z + radius});
-        }
-    }
-    std::ranges::stable_sort(drawn, {}, &Drawn::distance);
-
-    const auto draw = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 540, 960);
-        glClearColor(0.3f, 0.5f, 0.7f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        program.Use(view.ViewProjection(), -glm::normalize(frame.lighting.keyDirection));
-        for (const Drawn& mesh : drawn) {
-            program.Draw(*mesh.mesh, mesh.model);
-        }
-        glFinish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    draw();  // compiles the shader
+    const Testing::BareBoard bare(Testing::CollectFrame(board.Scope().Resolve<Renderer>()));
+    bare.Draw(ScreenSize);  // compiles the shader
     std::vector<double> milliseconds;
+    std::vector<double> processor;
     for ([[maybe_unused]] auto iteration : state) {
-        milliseconds.push_back(draw());
+        const Testing::Spent spent = bare.Draw(ScreenSize);
+        milliseconds.push_back(spent.wall);
+        processor.push_back(spent.processor);
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["meshes"] = static_cast<double>(drawn.size());
-    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["median_ms"] = Testing::Median(milliseconds);
+    state.counters["cpu_ms"] = Testing::Median(processor);
+    state.counters["meshes"] = static_cast<double>(bare.MeshCount());
+    state.counters["triangles"] = static_cast<double>(bare.TriangleCount());
 }
 BENCHMARK(BareBoardDraw)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 
