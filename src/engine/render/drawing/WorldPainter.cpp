@@ -28,6 +28,17 @@ void KeepFreedMemory() {
 #endif
 }
 
+#ifdef __GLIBC__
+/// Each thread that allocates gets an arena of its own, up to eight for each core, and an arena keeps what was freed at
+/// its top. The driver's threads and those that rasterise pictures come and go, and their arenas grew by megabytes over
+/// a long game that nothing used; a few arenas serve them as well. The C library reads the limit before the second
+/// thread allocates, so it is set as the program loads.
+const bool hasFewArenas = [] {
+    constexpr int Arenas = 4;
+    return mallopt(M_ARENA_MAX, Arenas) == 1;
+}();
+#endif
+
 /// Where the meshes may lie on the screen: their boxes seen from the camera.
 ScreenArea AreaOf(std::span<const VisibleMesh> meshes, const View& view) {
     ScreenArea area;
