@@ -113,8 +113,15 @@ Answer Profiles::Commit(const Request& request) {
 
 Answer Profiles::LinkToken(const Request& request) {
     const std::string id = request.Header(ProfileHeader);
-    const std::string key = KeyOf(request.Body());
+    const Json token = request.Body();
+    const std::string key = KeyOf(token);
     Load(id);
+    // A device's token is made from its machine id, which any local user can read, and a login hands out all that
+    // the sandbox knows of a profile. So nothing that a caller sends proves the profile that a token already
+    // belongs to, and such a token stays where it is: moved, it would take that device into another profile.
+    if (const std::string owner = OwnerOf(token); owner != id && Exists(owner)) {
+        throw Refusal(Status::Conflict, "the token belongs to another profile");
+    }
     database.Run("REPLACE INTO linkedTokens VALUES (?, ?)", {key, id});
     return Json(LinkedCode);
 }

@@ -19,7 +19,7 @@ using Engine::Json;
 /// The time in Unix seconds. Called from the server's threads.
 using WallClock = std::function<std::int64_t()>;
 
-enum class Status { BadRequest = 400, NotFound = 404, Unavailable = 503 };
+enum class Status { BadRequest = 400, NotFound = 404, Conflict = 409, Unavailable = 503 };
 
 /// Thrown by an endpoint to turn a request down.
 struct Refusal : std::runtime_error {

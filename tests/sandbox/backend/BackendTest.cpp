@@ -97,6 +97,23 @@ TEST_F(SandboxBackendTest, ALinkedTokenLogsInToTheSameProfile) {
     EXPECT_EQ(Login(apple)["_id"], id);
 }
 
+TEST_F(SandboxBackendTest, ATokenThatBelongsToAProfileIsNotMovedToAnother) {
+    const std::string device = Register("device");
+    const std::string other = Register("other");
+    const Json apple = {{"jwt", "signed"}, {"type", "AppleIdJwt"}};
+    Ask("POST", "/profile/v2/sync", apple, device);
+
+    // The device's own token, and one linked to it: neither leaves the device's profile, nor is anything linked.
+    for (const Json& token : {Token("device"), apple}) {
+        EXPECT_EQ(Send("POST", "/profile/v2/sync", token.dump(), other).status, 409) << token;
+        EXPECT_EQ(Login(token)["_id"], device) << token;
+    }
+    EXPECT_EQ(Login(Token("other"))["_id"], other);
+    // Linking again to the profile that holds it changes nothing and is no fault.
+    EXPECT_TRUE(Ask("POST", "/profile/v2/sync", Token("device"), device).is_number_integer());
+    EXPECT_EQ(Login(Token("device"))["_id"], device);
+}
+
 TEST_F(SandboxBackendTest, TheLeaderboardRanksTheProfilesItHolds) {
     Register("a", 9);
     Register("b", 12);
