@@ -285,6 +285,22 @@ TEST_F(LevelJourneyTest, TheBackgroundHoldsALifeUntilThePlayerReturns) {
     EXPECT_EQ(Lives(), 2);
 }
 
+TEST_F(LevelJourneyTest, AClockSetBackNeverMakesTheNextLifeWaitLongerThanItsPeriod) {
+    using namespace std::chrono_literals;
+    Start({.lives = 4});
+    EXPECT_TRUE(Shows("30:00") || Shows("29:59"));
+    game->Wait(60);
+    EXPECT_TRUE(Shows("29:00") || Shows("28:59"));
+
+    // The player sets the device's clock back by more than a quarter of an hour while away.
+    options.runtime.simulatedStart = Engine::UtcNow() - 970s;
+    Relaunch();
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(Shows("30:00") || Shows("29:59")) << game->State()["texts"];
+    game->Wait(1800);
+    EXPECT_EQ(Lives(), 5);
+}
+
 TEST_F(LevelJourneyTest, QuittingOnTheVictoryScreenKeepsTheStreak) {
     Start({.level = 5, .streak = 1});
     StartLevel();

@@ -28,6 +28,9 @@ public:
 
 private:
     std::chrono::seconds Apply(std::chrono::seconds away) {
+        // A start later than now means that the clock was set back. The period then starts again now: counting
+        // the difference would make it longer than itself, by as much as the clock went back.
+        away = std::max(away, std::chrono::seconds(0));
         const std::chrono::seconds delay(std::max(config->DelayBetweenRecovering(), 1));
         const std::int64_t periods = away > delay ? away / delay : 0;
         increaser->Add(static_cast<int>(std::min<std::int64_t>(periods, config->MaxValue())) *
