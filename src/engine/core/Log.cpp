@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -30,21 +31,78 @@ spdlog::level::level_enum Convert(Level level) {
     return Levels[static_cast<std::size_t>(level)];
 }
 
+/// The length of the UTF-8 sequence of a printable character that starts the text, or 0 for anything else: a control
+/// character (C0, DEL or C1), a byte that cannot start a sequence, a sequence that is cut short, too long for its
+/// value, a surrogate or beyond U+10FFFF.
+std::size_t PrintableLength(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    }
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || text.size() < length) {
+        return 0;
+    }
+    char32_t code = lead & (0x7f >> length);
+    for (std::size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xc0) != 0x80) {
+            return 0;
+        }
+        code = code << 6 | (byte(index) & 0x3f);
+    }
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isControl = code >= 0x80 && code <= 0x9f;
+    const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
+    return code < Smallest[length] || code > 0x10ffff || isControl || isSurrogate ? 0 : length;
+}
+
+/// Escapes what `keep` does not let through as it is.
+std::string EscapeExcept(std::string_view text, std::string_view keep) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = PrintableLength(text);
+        if (text[0] == '\\' && keep.find('\\') == std::string_view::npos) {
+            escaped += "\\\\";
+            length = 1;
+        } else if (length > 0 || keep.find(text[0]) != std::string_view::npos) {
+            length = std::max<std::size_t>(length, 1);
+            escaped += text.substr(0, length);
+        } else if (text[0] == '\n' || text[0] == '\r' || text[0] == '\t') {
+            escaped += text[0] == '\n' ? "\\n" : text[0] == '\r' ? "\\r" : "\\t";
+            length = 1;
+        } else {
+            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
+            length = 1;
+        }
+        text.remove_prefix(length);
+    }
+    return escaped;
+}
+
 }  // namespace
+
+std::string Escape(std::string_view text) {
+    return EscapeExcept(text, {});
+}
 
 void Write(Level level, std::string_view message) {
     Output& output = TheOutput();
     if (!output.logger.should_log(Convert(level))) {
         return;
     }
-    output.logger.log(Convert(level), message);
+    // The game's own lines may span several, but nothing that reaches a message by another way, as the text of an
+    // exception does, may steer the terminal.
+    const std::string line = EscapeExcept(message, "\n\\");
+    output.logger.log(Convert(level), line);
     if (level >= Level::Info) {
         const std::scoped_lock lock(output.recordersMutex);
         for (Recorder* recorder : output.recorders) {
             auto& lines = level == Level::Error     ? recorder->errors
                           : level == Level::Warning ? recorder->warnings
                                                     : recorder->infos;
-            lines.emplace_back(message);
+            lines.push_back(line);
         }
     }
 }

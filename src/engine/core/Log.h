@@ -37,6 +37,11 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 void Exception(const std::exception_ptr& error);
 
+/// Text from outside the game, such as what a server answers, made fit for one line of the log: line breaks,
+/// other control characters, backslashes and bytes that are not UTF-8 are written as escapes, so that the text
+/// can neither start a line of its own nor reach the terminal as a command.
+std::string Escape(std::string_view text);
+
 /// Without it only warnings and errors reach standard error.
 void SetVerbose(bool verbose);
 

@@ -7,7 +7,7 @@
 
 namespace Velto::ServerApi {
 
-/// A failed request of any library. `what()` is the whole of `ToString()`.
+/// A failed request of any library. `what()` is the whole of `ToString()`, with `message` escaped for the log.
 class HttpFailure : public std::runtime_error {
 public:
     HttpFailure(std::string url, int code, bool isNetworkError, bool isHttpError, std::string message);

@@ -166,7 +166,7 @@ void HttpResourceBase::Accept(const APIRequest& api, const Engine::WebResponse& 
     if (Layer().debugMode) {
         Engine::Log::Info("receiving http response: method={0} url={1} code={2} headers={4} content={3}",
                           Engine::EnumName(api.method), api.Address(), response.status, Mask,
-                          Describe(response.headers));
+                          Engine::Log::Escape(Describe(response.headers)));
     }
     const Engine::Handle self(this);
     std::exception_ptr undecodable;

@@ -148,6 +148,17 @@ TEST_F(GameAnalyticsTest, AFailedPostIsRepeatedAtOnceWithTheSameBodyAndWithoutLo
                                                 EndsWith("code=503 msg=\"busy\""), Not(HasSubstr("secret-key")))));
 }
 
+TEST_F(GameAnalyticsTest, WhatAFailingCollectorAnswersIsLoggedEscapedOnOneLine) {
+    Start();
+    server.WillAnswer({"no\n12:00:00.000 error: forged\x1b]0;title\x07\x1b[2J\xff", 500});
+    analytics->Report({"a"});
+    analytics->FlushInternal(CacheType::Json);
+    Step(5);
+
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(EndsWith(R"(code=500 msg="no\n12:00:00.000 error: forged\x1b]0;title\x07\x1b[2J\xff")")));
+}
+
 TEST_F(GameAnalyticsTest, ABatchThatFailedAsTheNetworkWentIsFlushedAgainWithItsIdAndTheTimeOfThatAttempt) {
     Start();
     server.WillAnswer({"", 500});

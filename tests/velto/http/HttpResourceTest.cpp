@@ -12,6 +12,7 @@ namespace {
 using Engine::Promise;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -130,12 +131,18 @@ TEST_F(HttpResourceTest, SortsFailuresAndReportsEachAfterItsPromise) {
     EXPECT_THAT(FailureOf(ask()).ToString(),
                 AllOf(HasSubstr("code=404 isNetworkError=False isHttpError=True message=not found"),
                       HasSubstr("X-Session-Id"), Not(HasSubstr("secret"))));
+    // The text form is for the log, which must not take lines or terminal commands from a server.
+    const std::string hostile = "gone\n12:00:00.000 error: forged\x1b[2J\xff";
+    server.WillAnswer({.body = hostile, .status = 500});
+    const HttpFailure failure = FailureOf(ask());
+    EXPECT_EQ(failure.message, hostile);
+    EXPECT_THAT(failure.ToString(), EndsWith(R"(message=gone\n12:00:00.000 error: forged\x1b[2J\xff)"));
     server.WillAnswer({.body = "<html>"});
     EXPECT_THROW(ask().Value(), Engine::JsonError);
     online = false;
     EXPECT_THAT(FailureOf(ask()).ToString(), HasSubstr("code=0 isNetworkError=True isHttpError=False"));
 
-    EXPECT_THAT(heard, ElementsAre("rejected", "http", "rejected", "json", "rejected", "network"));
+    EXPECT_THAT(heard, ElementsAre("rejected", "http", "rejected", "http", "rejected", "json", "rejected", "network"));
 }
 
 TEST_F(HttpResourceTest, OnlyAnOptionalAnswerMayBeNull) {

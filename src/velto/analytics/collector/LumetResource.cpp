@@ -10,11 +10,11 @@ LumetResource::LumetResource(const ServerApi::ServiceConfig& config, std::string
     Configure(config);
     errorLogs += onNetworkError.Subscribe([](const APIRequest& api, const std::string& message) {
         Engine::Log::Error(R"(Network error: url="{0} {1}{2}" msg="{3}")", Engine::EnumName(api.method), api.host,
-                           api.path, message);
+                           api.path, Engine::Log::Escape(message));
     });
     errorLogs += onHttpError.Subscribe([](const APIRequest& api, int code, const std::string& message) {
         Engine::Log::Error(R"(OnHttpError: url="{0} {1}{2}" code={3} msg="{4}")", Engine::EnumName(api.method),
-                           api.host, api.path, code, message);
+                           api.host, api.path, code, Engine::Log::Escape(message));
     });
     errorLogs += onJsonError.Subscribe([](const APIRequest&, const std::exception_ptr& error) {
         Engine::Log::Error("OnJsonError: {}", Engine::MessageOf(error));
