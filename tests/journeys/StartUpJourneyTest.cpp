@@ -6,6 +6,7 @@
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/counters/CurrencyProgressData.h"
 #include "profile/lives/LivesConfig.h"
+#include "profile/progress/PurchaseProgressData.h"
 #include "sandbox/backend/Database.h"
 #include "tests/playtest/DatabaseWriteFaults.h"
 #include "tests/support/Journey.h"
@@ -175,6 +176,71 @@ TEST_P(LevelsAddedJourneyTest, TakeAPlayerWhoRanPastTheOldLastLevelToTheFirstNew
 // The current level, the level count that the last start saw, and the level that this start leaves.
 INSTANTIATE_TEST_SUITE_P(, LevelsAddedJourneyTest,
                          testing::Values(std::array{55, 50, 50}, std::array{30, 50, 30}, std::array{50, 50, 50}));
+
+/// A value that the game cannot take, in a newer copy on the backend that also holds a good change to its section.
+struct BadBackendValue {
+    const char* section;
+    const char* key;  // as the warning names it
+    const char* bad;  // JSON
+    const char* changed;
+    int changedTo;
+};
+
+struct BadBackendValueJourneyTest : StartUpJourneyTest, testing::WithParamInterface<BadBackendValue> {};
+
+TEST_P(BadBackendValueJourneyTest, CostsOnlyThatValueWhichTheDeviceHoldsToo) {
+    const auto& [section, key, bad, changed, changedTo] = GetParam();
+    Start({.level = 5, .coins = 300, .stars = 4, .lives = 3, .streak = 1});
+    auto& purchases = game->Resolve<PurchaseProgressData>();
+    purchases.UpdatePackData("pack1_99");
+    purchases.NoteGrant("transaction");
+    purchases.UpdateLastPurchaseTime();
+    game->Resolve<UserProfileDataSaver>().CommitChanges(purchases);
+    game->Wait(UntilUploaded);
+    Quit();
+    {
+        Sandbox::Database sandbox(folder.Path() / "sandbox/sandbox.db");
+        const auto rows = sandbox.Run("SELECT id, progress FROM profiles");
+        ASSERT_EQ(rows.size(), 1u);
+        Engine::Json progress = Engine::Json::parse(rows[0][1]);
+        progress[section][Engine::Json::json_pointer(std::string("/") + key)] = Engine::Json::parse(bad);
+        progress[section][Engine::Json::json_pointer(changed)] = changedTo;
+        sandbox.Run("UPDATE profiles SET version = version + 100, progress = ? WHERE id = ?",
+                    {progress.dump(), rows[0][0]});
+    }
+    Relaunch();
+
+    const std::string changedPointer = std::string("/") + section + changed;
+    EXPECT_EQ(Stored(changedPointer), changedTo);
+    const std::map<std::string, int> device = {{"/LevelProgressData/currentLevel/value", 5},
+                                               {"/LevelProgressData/victoryStreak", 1},
+                                               {"/CurrencyProgressData/currencies/Soft/value", 300},
+                                               {"/ResourcesProgressData/resources/Star/value", 4},
+                                               {"/ResourcesProgressData/resources/Life/value", 3},
+                                               {"/PurchaseProgressData/purchasedPacks/pack1_99/BuyCounter", 1}};
+    for (const auto& [pointer, value] : device) {
+        if (pointer != changedPointer) {
+            EXPECT_EQ(Stored(pointer), value) << pointer;
+        }
+    }
+    EXPECT_TRUE(game->Resolve<PurchaseProgressData>().WasGranted("transaction"));
+    EXPECT_TRUE(game->Resolve<PurchaseProgressData>().IsPayer());
+    EXPECT_THAT(game->Warnings(),
+                testing::ElementsAre(fmt::format("The progress section {} holds an unreadable {}, and takes the "
+                                                 "device's value instead",
+                                                 section, key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadBackendValueJourneyTest,
+    testing::Values(
+        BadBackendValue{"LevelProgressData", "victoryStreak", "1.5", "/currentLevel/value", 7},
+        BadBackendValue{"ResourcesProgressData", "resources/Life/value", "1.5", "/resources/Star/value", 9},
+        BadBackendValue{"ResourcesProgressData", "resources/Life/value", "2147483648", "/resources/Star/value", 9},
+        BadBackendValue{"PurchaseProgressData", "LastPuchaseTime", "\"yesterday\"",
+                        "/purchasedPacks/pack1_99/BuyCounter", 2},
+        BadBackendValue{"PurchaseProgressData", "grantedTransactions", "{}", "/purchasedPacks/pack1_99/BuyCounter", 2},
+        BadBackendValue{"CurrencyProgressData", "currencies/Soft/value", "null", "/currencies/Hard/value", 3}));
 
 TEST_F(StartUpJourneyTest, ChangesThatWereNeverSentSurviveEveryLogin) {
     Start({});

@@ -83,6 +83,55 @@ TEST(ProgressDocuments, ValuesOutOfRangeAreBroughtIntoItWithAWarningEach) {
     EXPECT_EQ(purchases.PurchasedPacks().at("pack_6.99").buyCounter, Max);
 }
 
+TEST(ProgressDocuments, AnUnreadableValueIsTakenFromTheDevicesCopyElseTheStartElseTheDefault) {
+    const struct {
+        const char *section, *pointer, *stored, *onDevice;  // JSON; no copy on the device when null
+        const char *kept, *outcome;                         // null for a value that is left out
+    } cases[] = {
+        {"ResourcesProgressData", "/resources/Life/value", "1.5", "2", "2", "the device's value"},
+        {"ResourcesProgressData", "/resources/Life/value", "1.5", "\"2\"", "5", "a new player's value"},
+        {"ResourcesProgressData", "/resources/Life/value", "1.5", nullptr, "5", "a new player's value"},
+        {"ResourcesProgressData", "/resources/Life", "null", "{\"value\": 2}", "{\"value\": 2}", "the device's value"},
+        {"ResourcesProgressData", "/resources/Gold", "{\"value\": 2}", nullptr, nullptr, "its default"},
+        {"LocationProgressData", "/builtItemsIndexes", "[1, \"x\"]", "[1, 2]", "[1, 2]", "the device's value"},
+        {"PurchaseProgressData", "/LastPuchaseTime", "7", nullptr, "null", "a new player's value"},
+        {"TutorialProgressData", "/tutorialProgress/GameplayBasics/WasComplete", "\"yes\"", "true", "true",
+         "the device's value"},
+        {"MapProgressData", "/Type", "\"LevelProgressData\"", nullptr, "\"MapProgressData\"", "its own name"},
+    };
+    for (const auto& [section, pointer, stored, onDevice, kept, outcome] : cases) {
+        SCOPED_TRACE(fmt::format("{}{} {}", section, pointer, stored));
+        Testing::TestEngine engine;
+        const auto start = Engine::FromJsonText<Velto::Backend::ProfileProgress>(
+            engine.Service<Engine::Resources>().LoadJson("Data/Profile/start_progress").dump());
+        // The backend's copy has a key of its own in the section, which a section started afresh would lack.
+        const auto changed = [&](const char* value, bool isBackends = true) {
+            Json progress = Json::parse(Engine::ToJsonText(start));
+            if (isBackends) {
+                progress[section]["fromTheBackend"] = true;
+            }
+            if (value) {
+                progress[section][Json::json_pointer(pointer)] = Json::parse(value);
+            } else {
+                progress[section][Json::json_pointer(pointer).parent_pointer()].erase(
+                    Json::json_pointer(pointer).back());
+            }
+            return Engine::FromJsonText<Velto::Backend::ProfileProgress>(progress.dump());
+        };
+        auto progress = changed(stored);
+        const auto device = onDevice ? std::optional(changed(onDevice, false)) : std::nullopt;
+        ProfileProgressBinder::FillMissingSections(progress, start, device ? &*device : nullptr);
+
+        // The rest of the section is as it was stored, and so are the other sections.
+        EXPECT_EQ(Json::parse(Engine::ToJsonText(progress)), Json::parse(Engine::ToJsonText(changed(kept))));
+        const std::string key = std::string(pointer).substr(1);
+        EXPECT_THAT(engine.log.Warnings(),
+                    testing::ElementsAre(fmt::format("The progress section {} holds an unreadable {}, and takes {} "
+                                                     "instead",
+                                                     section, key, outcome)));
+    }
+}
+
 TEST(ProgressDocuments, APurchaseDocumentRemembersTheLatestGrantsAndThoseOfEarlierVersions) {
     PurchaseProgressData purchases;
     EXPECT_FALSE(purchases.ToJson()->contains("grantedTransactions"));

@@ -20,8 +20,15 @@ public:
 
 private:
     void OnSuccess(const AuthResult& result) {
-        userServerProfileData->SettleWith(*result.loginResponse.profile, backendConfig->deviceId);
-        Finish(true);
+        // Where the backend's copy wins, a value in it that cannot be read is taken from the device's, if that is
+        // the same player's.
+        const auto& answer = *result.loginResponse.profile;
+        std::optional<Velto::Backend::ProfileProgress> deviceProgress;
+        if (userServerProfileData->UserID() == answer.id) {
+            deviceProgress = userServerProfileData->Progress();
+        }
+        userServerProfileData->SettleWith(answer, backendConfig->deviceId);
+        Finish(true, deviceProgress ? &*deviceProgress : nullptr);
     }
 
     void OnFail() {
@@ -32,10 +39,10 @@ private:
         Finish(false);
     }
 
-    void Finish(bool isOnline) {
+    void Finish(bool isOnline, const Velto::Backend::ProfileProgress* deviceProgress = nullptr) {
         Velto::Backend::ProfileProgress& progress = userServerProfileData->Progress();
         ProfileProgressBinder::FillMissingSections(
-            progress, Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig, *resources));
+            progress, Velto::Backend::ProfileStartProgressProvider::Get(*backendConfig, *resources), deviceProgress);
         ProfileProgressBinder::BindProgress(progress, scenes->Project().Scope());
         serviceConnectionInfo->SetAvailability(ServiceType::Profile, isOnline);
         loaded = true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Engine {
@@ -11,15 +12,17 @@ namespace {
 // Copying and printing JSON recurse, so outside text must not nest without limit.
 constexpr int MaxDepth = 200;
 
-/// Readers carry no path, which keeps them cheap; it is looked for only when something is wrong.
-std::optional<std::string> PathTo(const Json& from, const Json* target) {
+/// Readers carry no path, which keeps them cheap; it is looked for only when something is wrong. The keys come
+/// last to first.
+std::optional<std::vector<std::string>> PathTo(const Json& from, const Json* target) {
     if (&from == target) {
-        return "";
+        return std::vector<std::string>();
     }
     if (from.is_structured()) {
         for (const auto& member : from.items()) {
-            if (const auto rest = PathTo(member.value(), target)) {
-                return "/" + member.key() + *rest;
+            if (auto rest = PathTo(member.value(), target)) {
+                rest->push_back(member.key());
+                return rest;
             }
         }
     }
@@ -126,8 +129,17 @@ void JsonReader::RejectUnknownKeys(std::span<const std::string_view> known) cons
 }
 
 void JsonReader::Fail(std::string_view cause) const {
-    const std::string path = PathTo(source->root, value).value_or("");
-    throw JsonError(fmt::format("{} at {}: {}", NameOrDefault(source->name), path.empty() ? "/" : path, cause));
+    auto place = PathTo(source->root, value);
+    std::string path;
+    if (place) {
+        std::ranges::reverse(*place);
+        for (const std::string& key : *place) {
+            path += "/" + key;
+        }
+    }
+    const std::string message =
+        fmt::format("{} at {}: {}", NameOrDefault(source->name), path.empty() ? "/" : path, cause);
+    throw place ? JsonError(message, std::move(*place)) : JsonError(message);
 }
 
 void JsonReader::Expect(bool holds, std::string_view kind) const {

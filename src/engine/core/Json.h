@@ -21,6 +21,12 @@ class Resources;
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    JsonError(const std::string& message, std::vector<std::string> place)
+        : runtime_error(message), place(std::move(place)) {}
+
+    /// The keys from the source's root to the value at fault, an item of a list by its index; none when the fault is
+    /// the root's. Unknown for text that is not JSON.
+    std::optional<std::vector<std::string>> place;
 };
 
 /// What a reader knows of the document that it walks.
