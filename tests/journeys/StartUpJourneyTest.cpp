@@ -242,6 +242,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadBackendValue{"PurchaseProgressData", "grantedTransactions", "{}", "/purchasedPacks/pack1_99/BuyCounter", 2},
         BadBackendValue{"CurrencyProgressData", "currencies/Soft/value", "null", "/currencies/Hard/value", 3}));
 
+TEST_F(StartUpJourneyTest, ALoginThatNamesAnotherProfileKeepsTheDevicesProgressAside) {
+    Start({});
+    const std::string id = game->Resolve<UserServerProfileData>().UserID();
+    game->SetNetwork(false);
+    Earn(7);  // never sent
+    Quit();
+    {
+        // The device's token now leads to another profile, which has fewer coins.
+        Sandbox::Database sandbox(folder.Path() / "sandbox/sandbox.db");
+        Engine::Json progress =
+            Engine::Json::parse(sandbox.Run("SELECT progress FROM profiles WHERE id = ?", {id}).at(0).at(0));
+        progress["CurrencyProgressData"]["currencies"]["Soft"]["value"] = 100;
+        sandbox.Run("INSERT INTO profiles SELECT 'other', 3, createdAt, updatedAt, sessionId, ?, score FROM profiles "
+                    "WHERE id = ?",
+                    {progress.dump(), id});
+        sandbox.Run("INSERT INTO linkedTokens VALUES (?, 'other')", {id});
+    }
+    Relaunch();
+    EXPECT_EQ(game->Resolve<UserServerProfileData>().UserID(), "other");
+    EXPECT_EQ(Coins(), 100);
+    const fs::path aside = fs::path(profileFile) += ".replaced";
+    EXPECT_THAT(game->Warnings(), testing::ElementsAre(testing::EndsWith("is kept as " + aside.string())));
+
+    // What the player had won can be brought back from there.
+    Quit();
+    fs::rename(aside, profileFile);
+    options.runtime.offline = true;
+    Relaunch();
+    EXPECT_EQ(game->Resolve<UserServerProfileData>().UserID(), id);
+    EXPECT_EQ(Coins(), 507);
+}
+
 TEST_F(StartUpJourneyTest, ChangesThatWereNeverSentSurviveEveryLogin) {
     Start({});
     Earn(1);

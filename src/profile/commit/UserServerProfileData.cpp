@@ -1,5 +1,6 @@
 #include "profile/commit/UserServerProfileData.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "profile/progress/ProfileProgressData.h"
 
@@ -30,6 +31,18 @@ void UserServerProfileData::SettleWith(Velto::Backend::ProfileServerData answer,
     if (CanMoveTo(answer, deviceId) || (UserID() == answer.id && Version() > answer.version)) {
         answer.progress = Progress();
         answer.version = std::max(Version(), Engine::RaisedUpTo(answer.version, 1));
+    } else if (UserID() != answer.id && Version() > 0) {
+        // The login found another profile, whose progress replaces the device's. That may hold wins that were
+        // never sent, so it is kept in the save folder rather than lost.
+        try {
+            Engine::Log::Warning("The login names another profile than the one that this device played, and its "
+                                 "progress replaces the device's; that is kept as {}",
+                                 SaveCopy("replaced").string());
+        } catch (const std::exception& error) {
+            Engine::Log::Warning("The login names another profile than the one that this device played, and its "
+                                 "progress replaces the device's, which cannot be kept: {}",
+                                 error.what());
+        }
     }
     SetProfile(std::move(answer));
 }

@@ -37,7 +37,8 @@ public:
     /// Whether this is the stand-in profile of a player who began offline, and `answer` has nothing to lose.
     bool CanMoveTo(const Velto::Backend::ProfileServerData& answer, std::string_view deviceId) const;
 
-    /// Takes the profile of a login, but keeps the device's progress where that is the newer.
+    /// Takes the profile of a login, but keeps the device's progress where that is the newer. When the login names
+    /// another profile, the device's progress gives way, and is written beside the document as a copy.
     void SettleWith(Velto::Backend::ProfileServerData answer, std::string_view deviceId);
 
     /// These two save.

@@ -69,6 +69,15 @@ std::shared_ptr<ProfileData> Profile::Open(const fs::path& folder, const std::st
     if (mayWrite) {
         document->write = [store = Profile(persistentFolder, scrambleKey), save = format.save,
                            file](const ProfileData& data) { save(store, data, file); };
+        document->writeCopy = [store = Profile(persistentFolder, scrambleKey), save = format.save,
+                               file](const ProfileData& data, std::string_view kind) {
+            fs::path copy = fs::path(file) += fmt::format(".{}", kind);
+            for (int number = 2; fs::exists(copy); ++number) {
+                copy = fs::path(file) += fmt::format(".{}{}", kind, number);
+            }
+            save(store, data, copy);
+            return copy;
+        };
     }
 
     if (isNew) {

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeId.h"
 
+#include <system_error>
+
 namespace Velto::Common {
 
 void ProfileData::Save() {
@@ -17,6 +19,14 @@ void ProfileData::SaveImmediately() {
     if (write) {
         saves.Run([this] { write(*this); });
     }
+}
+
+std::filesystem::path ProfileData::SaveCopy(std::string_view kind) const {
+    if (!writeCopy) {
+        throw std::system_error(std::make_error_code(std::errc::read_only_file_system),
+                                fmt::format("The document \"{}\" has no file of its own", name));
+    }
+    return writeCopy(*this, kind);
 }
 
 void ProfileData::Reset() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SaveTries.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
 
     /// The same, but a failure is thrown.
     void SaveImmediately();
+
+    /// Writes the document as it is now beside its own file, under the first free name of `<file>.<kind>`,
+    /// `<file>.<kind>2` and so on, and answers that name. Throws `std::system_error` when it cannot.
+    std::filesystem::path SaveCopy(std::string_view kind) const;
 
     /// From a failed write until a write succeeds: what is in memory is not on disk.
     bool IsUnsaved() const { return saves.IsUnsaved(); }
@@ -43,6 +48,7 @@ private:
 
     std::string name;
     std::function<void(const ProfileData&)> write;
+    std::function<std::filesystem::path(const ProfileData&, std::string_view)> writeCopy;
     Engine::SaveTries saves;
 };
 
