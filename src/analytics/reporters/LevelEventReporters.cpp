@@ -82,8 +82,8 @@ class LevelStartEventReporter : public LevelEventReporter {
     ENGINE_FIELDS(LevelStartEventReporter, (LevelEventReporter));
 };
 
-/// Reports how a level attempt went. It subscribes before the level's scene does, and so hears of a win while the
-/// level just played is still the current one.
+/// Reports how a level attempt went. The level's end announces itself before it raises the level, so a win is heard
+/// while the level just played is still the current one.
 class LevelFinishEventReporter : public LevelEventReporter {
     struct Attempt {
         std::map<GameHelper, int> booster;  // activations

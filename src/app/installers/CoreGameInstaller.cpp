@@ -9,7 +9,6 @@
 #include "level/loop/GameStateMachine.h"
 #include "level/loop/GameplayObjects.h"
 #include "level/loop/GroundFallSoundPlayer.h"
-#include "level/loop/LevelAttempt.h"
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "level/preboosters/MagnetApplyingChecker.h"
 #include "level/preboosters/PreboosterApplyingChecker.h"
@@ -50,13 +49,11 @@ public:
 
 private:
     static void BindLevelLoop(Engine::Container& container) {
-        container.Bind<LevelAttempt>();
         container.Bind<TimePurchaseChecker>();
-        container.Bind<StreakVictorySaver>();
+        container.Bind<StreakVictoryPreparer>();
         container.Bind<GroundFallSoundPlayer>();
         container.Bind<GameplayObjectsDisposer>();
         container.Bind<GameplayObjectsCreator>();
-        container.Bind<LevelFailApplierStorage>();
         container.Bind<MenuRewardsShow>();
         container.BindAlias<IMenuRewardsShow, MenuRewardsShow>();
 

@@ -7,7 +7,11 @@
 #include "level/loop/MenuChecker.h"
 #include "level/loop/SimplePauseHandler.h"
 #include "level/presentation/effects/ParticleFactory.h"
+#include "level/results/LevelEnd.h"
+#include "level/results/LevelFailApplier.h"
+#include "level/results/LevelSuccessApplier.h"
 #include "level/results/RemainedTimeRewarder.h"
+#include "level/streak/StreakVictorySaver.h"
 #include "level/timer/Timer.h"
 #include "meta/offers/FirstLevelResultStorage.h"
 #include "simulation/DefaultWorld.h"
@@ -28,6 +32,11 @@ void AppBindings::BindLevelPlay(Engine::Container& container) {
     container.BindAlias<ITimeDecrementor, Timer>();
     container.Bind<RemainedTimeRewarder>();
     container.Bind<FirstLevelResultStorage>();
+    // The end of a level is asked for by windows, which live as long as the project does, and its parts with it.
+    container.Bind<LevelEnd>();
+    container.Bind<StreakVictorySaver>();
+    container.Bind<LevelSuccessApplier>();
+    container.Bind<LevelFailApplierStorage>();
     container.Bind<BoosterCounter>();
     container.Bind<ComboBridge>();
     container.Bind<ComboRewardStorage>();

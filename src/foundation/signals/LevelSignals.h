@@ -66,7 +66,9 @@ struct AddExtraTimeSignal {
     int price = 0;   // coins; 0 for a rewarded ad
 };
 
-/// The result of a level has been stored. The core loop follows it with one of the two nested signals.
+/// The result of a level. Its listeners hear it before anything of the player's progress changes, and the result is
+/// stored with what it pays or costs in one write after them. The core loop follows it with one of the two nested
+/// signals.
 struct LevelSaveResultSignal {
     struct LevelCompleteSignal {
         static constexpr bool TriggersSound = true;

@@ -3,7 +3,8 @@
 #include "foundation/signals/BoosterSignals.h"
 #include "level/boosters/GameHelpersShopConfig.h"
 #include "level/boosters/IBoosterShopWindow.h"
-#include "level/loop/LevelAttempt.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/GameHelpersProgressData.h"
 #include "velto/gui/windows/WindowShower.h"
@@ -18,7 +19,7 @@ void BoosterActivator::Initialize() {
 
 void BoosterActivator::OnTryActivateBooster(const TryActivateBoosterSignal& request) {
     const GameHelper booster = request.boosterType;
-    if (levelAttempt->IsOver() || (booster & GameHelper::Booster) != booster) {
+    if (levelEnd->IsOver() || (booster & GameHelper::Booster) != booster) {
         return;
     }
     if (gameHelpersProgressData->TrySubtractValue(booster, 1)) {

@@ -15,7 +15,7 @@ class WindowShower;
 namespace Quarn::Pellando {
 
 class GameHelpersProgressData;
-class LevelAttempt;
+class LevelEnd;
 class UserProfileDataSaver;
 struct GameHelpersShopConfig;
 struct TryActivateBoosterSignal;
@@ -33,7 +33,7 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<GameHelpersShopConfig> gameHelpersShopConfig;
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
-    Engine::Injected<LevelAttempt> levelAttempt;
+    Engine::Injected<LevelEnd> levelEnd;
     Engine::Subscription requests;
 };
 

@@ -4,15 +4,14 @@
 #include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "level/loop/CanPlayChecker.h"
-#include "level/loop/LevelAttempt.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
 #include "level/loop/states/GameMetaIdleState.h"
 #include "level/loop/states/GamePlayingState.h"
 #include "level/preboosters/ChosenPreboostersStorage.h"
-#include "profile/commit/UserProfileDataSaver.h"
-#include "profile/progress/LevelProgressData.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {
@@ -60,8 +59,6 @@ void CoreGameLoop::OnPreStartGame() {
 
 void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {
     if (result.isSuccess) {
-        levelProgressData->IncreaseLevel();
-        userProfileDataSaver->CommitChanges(*levelProgressData);
         signalBus->Fire<LevelSaveResultSignal::LevelCompleteSignal>();
     } else {
         pauseHandler->Pause();
@@ -80,14 +77,14 @@ void CoreGameLoop::OnAllPreboostersApplied() {
 void CoreGameLoop::OnUserTryRestart() {
     const bool hasBegun =
         gameStateMachine->IsIn<GamePlayingState>() || gameStateMachine->IsIn<GameApplyPreboostersState>();
-    if (!hasBegun || levelAttempt->IsWon()) {
+    if (!hasBegun || levelEnd->IsWon()) {
         pauseHandler->Resume();
         return;
     }
 
     // Only time goes on: the pile settles behind the briefing, but cannot be played.
     Engine::Clock::Current().SetTimeScale(1);
-    signalBus->Fire<LevelManualRestartSignal>();
+    levelEnd->Restart();
     canPlayChecker->Check(Guard([this] { signalBus->Fire<PreStartGameSignal>(); }));
 }
 

@@ -12,8 +12,6 @@ namespace Quarn::Pellando {
 class CanPlayChecker;
 class ChosenPreboostersStorageCreator;
 class IPauseHandler;
-class LevelProgressData;
-class UserProfileDataSaver;
 struct LevelSaveResultSignal;
 
 /// Runs the core-game scene: it turns the signals of windows and of the board into changes of state.
@@ -43,11 +41,9 @@ private:
     Engine::Injected<GameStateMachine::Factory> gameStateMachineFactory;
     Engine::Injected<Velto::Common::IUpdater<IRegularUpdatable>> updater;
     Engine::Injected<IPauseHandler> pauseHandler;
-    Engine::Injected<LevelAttempt> levelAttempt;
-    Engine::Injected<LevelProgressData> levelProgressData;
+    Engine::Injected<LevelEnd> levelEnd;
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<CanPlayChecker> canPlayChecker;
-    Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
     Engine::Injected<ChosenPreboostersStorageCreator> chosenPreboostersStorageCreator;
     std::unique_ptr<GameStateMachine> gameStateMachine;
     Engine::RunningRoutine transition;

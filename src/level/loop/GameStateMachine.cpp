@@ -1,7 +1,8 @@
 #include "level/loop/GameStateMachine.h"
 
 #include "foundation/signals/BoosterSignals.h"
-#include "level/loop/LevelAttempt.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
@@ -22,7 +23,7 @@ void GameStateMachine::Initialize() {
 
 void GameStateMachine::ApplyPreboostersOrPlay() {
     // A level that the shaker has won keeps the player's pre-boosters unspent.
-    if (!levelAttempt->IsOver() &&
+    if (!levelEnd->IsOver() &&
         preboosterUserQuantitySpender->CheckActivateAtLeastOne(chosenPreboostersStorageCreator->Chosen())) {
         signalBus->Fire<PreboostersStartApplyingSignal>();
         SetState<GameApplyPreboostersState>();

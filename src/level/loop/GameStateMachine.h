@@ -10,7 +10,7 @@ class SignalBus;
 namespace Quarn::Pellando {
 
 class ChosenPreboostersStorageCreator;
-class LevelAttempt;
+class LevelEnd;
 class PreboosterUserQuantitySpender;
 
 /// The phases of the core-game scene: the menu, then a level from its spawn through its bonuses and play to its clear.
@@ -27,7 +27,7 @@ public:
 private:
     Engine::Injected<Engine::Container> container;
     Engine::Injected<Engine::SignalBus> signalBus;
-    Engine::Injected<LevelAttempt> levelAttempt;
+    Engine::Injected<LevelEnd> levelEnd;
     Engine::Injected<ChosenPreboostersStorageCreator> chosenPreboostersStorageCreator;
     Engine::Injected<PreboosterUserQuantitySpender> preboosterUserQuantitySpender;
 };

@@ -4,7 +4,6 @@
 #include "level/boosters/AutoMergeActivator.h"
 #include "level/boosters/HintActivator.h"
 #include "level/loop/FinalUnitSystemEnablers.h"
-#include "level/results/LevelSuccessApplier.h"
 #include "level/tutorial/UiTutorialTimerToggler.h"
 
 namespace Quarn::Pellando {
@@ -23,7 +22,6 @@ void GameplayObjectsCreator::Register() {
 void GameplayObjectsCreator::Create() {
     Register<HintActivator>();
     Register<AutoMergeActivator>();
-    Register<LevelSuccessApplier>();
     Register<FinalUnitDestroySystemEnabler>();
     Register<FinalUnitStartMoveSystemEnabler>();
     if (isGameplayTutorialChecker->Check()) {

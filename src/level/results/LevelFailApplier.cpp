@@ -2,24 +2,17 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/ApplicationSignals.h"
-#include "foundation/signals/LevelSignals.h"
 #include "profile/lives/LivesChanger.h"
 
 namespace Quarn::Pellando {
 
 void LevelFailApplier::OnEnable() {
-    KeepWhileEnabled(signalBus->Subscribe(this, &LevelFailApplier::OnLevelSaveResult));
     KeepWhileEnabled(signalBus->Subscribe(this, &LevelFailApplier::OnAppSoftLocked));
-    KeepWhileEnabled(signalBus->Subscribe<LevelManualRestartSignal>(this, &LevelFailApplier::Forfeit));
 }
 
-void LevelFailApplier::OnLevelSaveResult(const LevelSaveResultSignal& result) {
-    if (result.isSuccess) {
-        RestoreLife();
-        life = Stake::Settled;
-    } else {
-        Forfeit();
-    }
+void LevelFailApplier::Settle() {
+    RestoreLife();
+    life = Stake::Settled;
 }
 
 void LevelFailApplier::OnAppSoftLocked(const AppSoftLockedSignal& signal) {

@@ -10,13 +10,18 @@ namespace Quarn::Pellando {
 
 class LivesChanger;
 struct AppSoftLockedSignal;
-struct LevelSaveResultSignal;
 
 /// Takes one life, and never more, for an attempt that ends in any way but a win. While the game is in the background
-/// it holds that life as a pledge, since it may be closed there without another word.
+/// it holds that life as a pledge, since it may be closed there without another word. The level's end settles it;
+/// an attempt cleared away unsettled costs its life too.
 class LevelFailApplier : public Engine::Component {
 public:
     using Factory = Engine::ComponentFactory<LevelFailApplier>;
+
+    /// Takes the life, unless it has been taken or the level won.
+    void Forfeit();
+    /// The level is won: no life is taken, and a pledged one comes back.
+    void Settle();
 
 private:
     enum class Stake { Open, Pledged, Settled };
@@ -24,9 +29,7 @@ private:
     void OnEnable() override;
     void OnDestroy() override { Forfeit(); }
 
-    void OnLevelSaveResult(const LevelSaveResultSignal& result);
     void OnAppSoftLocked(const AppSoftLockedSignal& signal);
-    void Forfeit();
     void RestoreLife();
 
     Engine::Injected<LivesChanger> livesChanger;
@@ -34,7 +37,7 @@ private:
     Stake life = Stake::Open;
 };
 
-/// Remembers the applier of the current level, for the clear that destroys it.
+/// Remembers the applier of the current level, for the level's end that settles it and the clear that destroys it.
 class LevelFailApplierStorage {
 public:
     bool IsSaved() const { return static_cast<bool>(levelFailApplier); }

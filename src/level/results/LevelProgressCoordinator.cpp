@@ -3,11 +3,11 @@
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/WindowSignals.h"
 #include "level/combo/ComboBridge.h"
-#include "level/loop/LevelAttempt.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "level/results/ILevelAnnouncer.h"
 #include "level/results/ILevelCompleteView.h"
 #include "level/timer/Timer.h"
-#include "profile/commit/UserProfileDataSaver.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "velto/gui/windows/WindowShower.h"
 
@@ -25,7 +25,7 @@ void LevelProgressCoordinatorBase::OnEnable() {
 }
 
 void LevelProgressCoordinatorBase::OnUnitsMerge(const UnitsMergeSignal& merge) {
-    if (merge.rankID == levelSettingsConfig->finalUnitId && !levelAttempt->IsOver()) {
+    if (merge.rankID == levelSettingsConfig->finalUnitId && !levelEnd->IsOver()) {
         SaveLevelResult();
         Launch(Celebrate());
     }
@@ -34,8 +34,7 @@ void LevelProgressCoordinatorBase::OnUnitsMerge(const UnitsMergeSignal& merge) {
 void LevelProgressCoordinatorBase::SaveLevelResult() {
     timer->Stop();
     comboBridge->StopTimer();
-    // Its handlers commit the level, the streak and the pay one by one.
-    dataSaver->StoreTogether([this] { signalBus->Fire(LevelSaveResultSignal{.isSuccess = true}); });
+    levelEnd->Win();
 }
 
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {

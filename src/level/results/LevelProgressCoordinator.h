@@ -15,9 +15,8 @@ namespace Quarn::Pellando {
 
 class ComboBridge;
 class ILevelCompleteView;
-class LevelAttempt;
+class LevelEnd;
 class Timer;
-class UserProfileDataSaver;
 struct LevelSettingsConfig;
 struct UnitsMergeSignal;
 
@@ -42,8 +41,7 @@ private:
     Engine::Injected<Velto::GUI::WindowShower> windowShower;
     Engine::Injected<Timer> timer;
     Engine::Injected<ComboBridge> comboBridge;
-    Engine::Injected<LevelAttempt> levelAttempt;
-    Engine::Injected<UserProfileDataSaver> dataSaver;
+    Engine::Injected<LevelEnd> levelEnd;
 
     ENGINE_FIELDS(LevelProgressCoordinatorBase, (Engine::Component));
 };

@@ -12,14 +12,7 @@
 
 namespace Quarn::Pellando {
 
-LevelSuccessApplier::LevelSuccessApplier()
-    : results(signalBus->Subscribe(this, &LevelSuccessApplier::OnLevelSaveResult)) {}
-
-void LevelSuccessApplier::OnLevelSaveResult(const LevelSaveResultSignal& result) {
-    if (!result.isSuccess) {
-        return;
-    }
-
+void LevelSuccessApplier::Pay() {
     const int coins = EarnedCoins();
     const int stars = levelSettingsConfig->starReward;
     const int coinsBefore = OwnedCoins();

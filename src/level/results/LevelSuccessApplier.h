@@ -12,16 +12,14 @@ class RemainedTimeRewarder;
 class ResourcesProgressData;
 class UserProfileDataSaver;
 struct ComboRewardStorage;
-struct LevelSaveResultSignal;
 struct LevelSettingsConfig;
 
-/// Pays the coins and stars of one level, if it is won.
+/// Pays the coins and stars of a level won; the level's end asks it to.
 class LevelSuccessApplier {
 public:
-    LevelSuccessApplier();
+    void Pay();
 
 private:
-    void OnLevelSaveResult(const LevelSaveResultSignal& result);
     int EarnedCoins() const;
     int OwnedCoins() const;
 
@@ -34,7 +32,6 @@ private:
     Engine::Injected<RemainedTimeRewarder> remainedTimeRewarder;
     Engine::Injected<GameRewardsToAnimateAtMenu> gameRewardsToAnimateAtMenu;
     Engine::Injected<Engine::SignalBus> signalBus;
-    Engine::Subscription results;
 };
 
 }  // namespace Quarn::Pellando

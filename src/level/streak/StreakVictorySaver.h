@@ -6,25 +6,22 @@
 
 namespace Quarn::Pellando {
 
-class LevelAttempt;
 class LevelProgressData;
-class MenuChecker;
 class TutorialProgressData;
 class UserProfileDataSaver;
-struct GoToMetaSignal;
-struct LevelSaveResultSignal;
 struct StreakVictoryConfig;
 
-/// Counts the levels won in a row. Any other way out of a level ends the streak.
-class StreakVictorySaver : public Engine::IInitializable {
+/// Counts the levels won in a row. The level's end tells it of each result: a win counts once the streak is
+/// unlocked, and any other way out of a level ends the streak.
+class StreakVictorySaver {
 public:
-    void Initialize() override;
+    /// At each start of a scene of levels: the bonus's pair count from the stored streak, and the unlock.
+    void Prepare();
+
+    void CountWin();
+    void Clear() { Commit(0); }
 
 private:
-    void OnLevelSaveResult(const LevelSaveResultSignal& result);
-    void OnGoToMeta(const GoToMetaSignal& signal);
-    void OnApplicationQuit();
-
     void CheckUnlock();
     void UpdateMergePairCount();
     void Commit(int victoryStreak);
@@ -34,9 +31,15 @@ private:
     Engine::Injected<TutorialProgressData> tutorialProgressData;
     Engine::Injected<UserProfileDataSaver> userProfileDataSaver;
     Engine::Injected<StreakVictoryConfig> streakVictoryConfig;
-    Engine::Injected<MenuChecker> menuChecker;
-    Engine::Injected<LevelAttempt> levelAttempt;
-    Engine::Subscriptions subscriptions;
+};
+
+/// Readies the streak each time a scene of levels starts.
+class StreakVictoryPreparer : public Engine::IInitializable {
+public:
+    void Initialize() override { streakVictorySaver->Prepare(); }
+
+private:
+    Engine::Injected<StreakVictorySaver> streakVictorySaver;
 };
 
 }  // namespace Quarn::Pellando

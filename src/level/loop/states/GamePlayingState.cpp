@@ -2,14 +2,15 @@
 
 #include "foundation/signals/SimulationSignals.h"
 #include "level/loop/GroundFallSoundPlayer.h"
-#include "level/loop/LevelAttempt.h"
+#include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "level/timer/Timer.h"
 
 namespace Quarn::Pellando {
 
 void GamePlayingState::Enter() {
     // A bonus can win the level before play begins, and the player can give it up during one.
-    if (levelAttempt->IsOver()) {
+    if (levelEnd->IsOver()) {
         signalBus->Fire(UnitSelectionSetSignal{false});
         return;
     }

@@ -5,7 +5,7 @@
 namespace Quarn::Pellando {
 
 class GroundFallSoundPlayer;
-class LevelAttempt;
+class LevelEnd;
 class Timer;
 
 /// The player's turn, against the timer. It lasts through the result, until the level is cleared.
@@ -18,7 +18,7 @@ public:
 
 private:
     Engine::Injected<Timer> timer;
-    Engine::Injected<LevelAttempt> levelAttempt;
+    Engine::Injected<LevelEnd> levelEnd;
     Engine::Injected<GroundFallSoundPlayer> groundFallSoundPlayer;
     Engine::Subscriptions subscriptions;
 };

@@ -4,6 +4,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/LevelSignals.h"
+#include "level/results/LevelEnd.h"
 #include "profile/progress/LevelProgressData.h"
 #include "ui/views/TextSetter.h"
 #include "ui/windows/level/PauseWindow.h"
@@ -48,7 +49,7 @@ void GameplayLeaveWindow::GoToMenu() {
     if (isRestart) {
         signalBus->Fire<UserTryRestartSignal>();
     } else {
-        signalBus->Fire(GoToMetaSignal{.onPlaying = true});
+        levelEnd->Leave();
     }
 }
 
@@ -67,7 +68,7 @@ void GameplayRestartWindow::Restart() {
 
 void StreakVictoryLeaveWindow::GoToMenu() {
     Close();
-    signalBus->Fire(GoToMetaSignal{.onPlaying = true});
+    levelEnd->Leave();
 }
 
 }  // namespace Quarn::Pellando

@@ -10,6 +10,7 @@ namespace Quarn::Pellando {
 
 class ExtendedSoundPlayer;
 class IPauseHandler;
+class LevelEnd;
 class LevelProgressData;
 class TextSetter;
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<LevelEnd> levelEnd;
 
     ENGINE_FIELDS(LeaveWindowBase, (Velto::GUI::WindowBase), Cancel);
 };

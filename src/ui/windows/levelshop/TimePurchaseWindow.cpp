@@ -6,6 +6,7 @@
 #include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/WindowSignals.h"
+#include "level/results/LevelEnd.h"
 #include "level/timer/TimePurchaseConfig.h"
 #include "level/timer/Timer.h"
 #include "profile/commit/UserProfileDataSaver.h"
@@ -51,7 +52,7 @@ void ExtraTimeWindow::AddExtraTime(int priceAmount) {
 
 void ExtraTimeWindow::GiveUp() {
     pauseHandler->Resume();
-    signalBus->Fire(LevelSaveResultSignal{.isSuccess = false});
+    levelEnd->GiveUp();
     Leave();
 }
 

@@ -10,6 +10,7 @@ namespace Quarn::Pellando {
 
 class AdsLocalData;
 class IPauseHandler;
+class LevelEnd;
 class LevelProgressData;
 class Timer;
 struct TimePurchaseConfig;
@@ -35,6 +36,7 @@ private:
     Engine::Injected<TimePurchaseConfig> timePurchaseConfig;
     Engine::Injected<IPauseHandler> pauseHandler;
     Engine::Injected<AdsLocalData> adsLocalData;
+    Engine::Injected<LevelEnd> levelEnd;
     std::string source;
     Engine::Handle<Engine::Text> price;
     Engine::Handle<Engine::Text> extraTimeCount;

@@ -8,6 +8,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "foundation/sound/SoundEventType.h"
 #include "level/loop/CanPlayChecker.h"
+#include "level/results/LevelEnd.h"
 #include "ui/views/PreboosterUseToggler.h"
 #include "ui/windows/level/CoreGameHUD.h"
 #include "velto/gui/windows/WindowShower.h"
@@ -44,9 +45,9 @@ void LevelFailWindow::TryRestartLevel() {
 }
 
 std::function<void()> LevelFailWindow::Restarter() const {
-    return [&bus = *signalBus, &shower = *windowShower, &pause = *pauseHandler,
+    return [&bus = *signalBus, &shower = *windowShower, &pause = *pauseHandler, &end = *levelEnd,
             announcePreboosters = preboosterChoice->Announcer()] {
-        bus.Fire<LevelManualRestartSignal>();
+        end.Restart();
         shower.Show<CoreGameHUD>(Velto::GUI::WindowLayer::Main);
         bus.Fire<LevelRestartSignal>();
         announcePreboosters();

@@ -12,6 +12,7 @@ namespace Quarn::Pellando {
 class CanPlayChecker;
 class ExtendedSoundPlayer;
 class IPauseHandler;
+class LevelEnd;
 class PreboosterChoice;
 
 /// Holds a lost level until the player tries again, with pre-boosters or without, or goes back to the menu.
@@ -31,6 +32,7 @@ private:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<IPauseHandler> pauseHandler;
     Engine::Injected<CanPlayChecker> canPlayChecker;
+    Engine::Injected<LevelEnd> levelEnd;
     Engine::Injected<ExtendedSoundPlayer> sounds{"Multiple"};
     Engine::Handle<PreboosterChoice> preboosterChoice;
 
