@@ -1,9 +1,9 @@
 #include "level/boosters/BoosterActivator.h"
 
 #include "foundation/signals/BoosterSignals.h"
+#include "foundation/signals/LevelSignals.h"
 #include "level/boosters/GameHelpersShopConfig.h"
 #include "level/boosters/IBoosterShopWindow.h"
-#include "foundation/signals/LevelSignals.h"
 #include "level/results/LevelEnd.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/GameHelpersProgressData.h"

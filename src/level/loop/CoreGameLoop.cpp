@@ -3,15 +3,15 @@
 #include "engine/core/Clock.h"
 #include "foundation/runtime/IPauseHandler.h"
 #include "foundation/signals/BoosterSignals.h"
-#include "level/loop/CanPlayChecker.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/results/LevelEnd.h"
+#include "level/loop/CanPlayChecker.h"
 #include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
 #include "level/loop/states/GameMetaIdleState.h"
 #include "level/loop/states/GamePlayingState.h"
 #include "level/preboosters/ChosenPreboostersStorage.h"
+#include "level/results/LevelEnd.h"
 #include "velto/gui/windows/WindowShower.h"
 
 namespace Quarn::Pellando {

@@ -2,7 +2,6 @@
 
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
-#include "level/results/LevelEnd.h"
 #include "level/loop/states/GameApplyPreboostersState.h"
 #include "level/loop/states/GameLevelClearState.h"
 #include "level/loop/states/GameLevelSpawnState.h"
@@ -11,6 +10,7 @@
 #include "level/loop/states/StreakVictoryGettingBonusState.h"
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "level/preboosters/PreboosterUserQuantitySpender.h"
+#include "level/results/LevelEnd.h"
 
 namespace Quarn::Pellando {
 

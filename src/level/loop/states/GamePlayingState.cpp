@@ -1,8 +1,8 @@
 #include "level/loop/states/GamePlayingState.h"
 
+#include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "level/loop/GroundFallSoundPlayer.h"
-#include "foundation/signals/LevelSignals.h"
 #include "level/results/LevelEnd.h"
 #include "level/timer/Timer.h"
 
