@@ -4,6 +4,7 @@
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "level/combo/ComboRewarder.h"
+#include "level/results/LevelEnd.h"
 #include "simulation/automerge/StreakVictoryConfig.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "tests/support/Journey.h"
@@ -160,7 +161,7 @@ TEST_F(LevelJourneyTest, TimeUpHoldsTheGameAndALateMergeCannotUndoTheLoss) {
     EXPECT_TRUE(Shows("00:00"));
     EXPECT_EQ(Lives(), 5);
 
-    game->Resolve<Engine::SignalBus>().Fire(LevelSaveResultSignal{.isSuccess = false});
+    game->Resolve<LevelEnd>().GiveUp();
     MakeFinalUnit();
     game->Background(10);
     Relaunch();
@@ -317,6 +318,19 @@ TEST_F(LevelJourneyTest, QuittingInALevelCostsALifeAndTheStreak) {
     Relaunch();
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Streak(), 0);
+}
+
+// The menu is out of the way while an item is built, but no level is in play.
+TEST_F(LevelJourneyTest, QuittingDuringABuildKeepsTheStreak) {
+    Start({.level = 5, .stars = 5, .streak = 2});
+    Tap("ShowTasksWindow");
+    game->Wait(2);  // the list comes in
+    Tap("TaskItem.OnClick");
+    Await([this] { return !HasWindow("MainMenuWindow"); }, "the build");
+    Relaunch();
+    EXPECT_EQ(Streak(), 2);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_LT(Stars(), 5) << "the item was bought";
 }
 
 }  // namespace
