@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Resources.h"
 #include "tests/support/Journey.h"
@@ -32,6 +33,7 @@ struct MonkeyTest : Testing::Journey, testing::WithParamInterface<int> {
     }
 
     void Quitting() override {
+        game->Resolve<Engine::Application>().Quit();  // while the ledger hears what a quit costs
         ledger.StopListening();
         if (const auto lostAt = game->DiskLostAt()) {
             ledger.Killed(*lostAt);  // on its way out

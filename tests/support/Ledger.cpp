@@ -7,10 +7,12 @@
 #include "engine/services/IStore.h"
 #include "foundation/economy/InAppItemId.h"
 #include "foundation/economy/RewardData.h"
+#include "foundation/signals/ApplicationSignals.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/LocationSignals.h"
+#include "profile/progress/LevelProgressData.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "tests/playtest/Driver.h"
 #include "ui/windows/locations/LocationStateMachine.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr std::string_view Coins = "coins";
 constexpr std::string_view Stars = "stars";
 constexpr std::string_view NoAds = "no-ads";  // 1 once bought: a flag, which a second grant leaves as it is
+constexpr std::string_view Lives = "lives";
+constexpr std::string_view Streak = "streak";
 
 Json Shipped(const std::string& file) {
     return Json::parse(std::ifstream(Engine::Resources::ShippedRoots().front() / file));
@@ -51,6 +55,11 @@ std::string Describe(const std::map<std::string, int>& books) {
 }  // namespace
 
 Ledger::Ledger() {
+    const Json lives = Shipped("Configs/LivesConfig.json");
+    maxLives = lives.at("maxValue");
+    lifeRecovery = lives.at("amountToRecover");
+    lifePeriod = std::chrono::seconds(lives.at("delayBetweenRecovering").get<int>());
+
     // Goods by product id, as the shipped files list them: a pack, else a bank item, else an offer.
     const Json bank = Shipped("Data/Economics/Bank/BANK_v1.json");
     const Json offers = Shipped("Data/Economics/Offers/OFFER_v1.json");
@@ -97,6 +106,8 @@ void Ledger::Listen(Game::Driver& driver) {
     game = &driver;
     subscriptions.clear();
     purchaseCoins.clear();
+    stake = Stake::None;
+    isInLevel = false;
     Engine::SignalBus& bus = driver.Resolve<Engine::SignalBus>();
 
     // The store keeps a payment until the game confirms it, and delivers it again at every start until then.
@@ -113,18 +124,24 @@ void Ledger::Listen(Game::Driver& driver) {
             purchaseCoins[signal.productId] += signal.to - signal.from;
             return;
         }
-        if (signal.key == "level" && --winsToPay < 0) {
-            Fault(fmt::format("a win paid {} coins, but no level was won", signal.to - signal.from));
+        if (signal.key == "level") {
+            // Paid with the win, and stored with it or not at all.
+            const auto win = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) {
+                return entry.frame == Frame() && entry.cause.starts_with("a win");
+            });
+            if (--winsToPay < 0 || win == entries.rend()) {
+                Fault(fmt::format("a win paid {} coins, but no level was won", signal.to - signal.from));
+            } else {
+                win->change[std::string(Coins)] += signal.to - signal.from;
+                return;
+            }
         }
         Add({.cause = fmt::format("{} coins for \"{}\"", signal.to - signal.from, signal.key),
              .change = {{std::string(Coins), signal.to - signal.from}}});
     }));
-    subscriptions.push_back(bus.Subscribe<Game::LevelSaveResultSignal>([this](const auto& result) {
-        if (result.isSuccess) {
-            ++winsToPay;
-            const int stars = game->Resolve<Game::LevelSettingsConfig>().starReward;
-            Add({.cause = fmt::format("{} stars for a win", stars), .change = {{std::string(Stars), stars}}});
-        }
+    HearLevelEnds(bus);
+    subscriptions.push_back(bus.Subscribe<Game::ReceiveLivesSignal>([this](const auto& signal) {
+        Add({.cause = fmt::format("{} lives got", signal.amount), .change = {{std::string(Lives), signal.amount}}});
     }));
 
     subscriptions.push_back(bus.Subscribe<Game::ApplyPurchaseSignal>(
@@ -175,6 +192,70 @@ void Ledger::Listen(Game::Driver& driver) {
         chest = Json::array();
         Add(std::move(entry));
     }));
+}
+
+void Ledger::HearLevelEnds(Engine::SignalBus& bus) {
+    subscriptions.push_back(bus.Subscribe<Game::LevelSpawnBeginSignal>([this] {
+        stake = Stake::Open;
+        isInLevel = true;
+    }));
+    // The gameplay tutorial's level is first heard of as it loads, and has no life at stake.
+    subscriptions.push_back(bus.Subscribe<Game::LevelLoadSignal>([this] { isInLevel = true; }));
+    subscriptions.push_back(bus.Subscribe<Game::LevelSaveResultSignal>([this](const auto& result) {
+        if (!result.isSuccess) {
+            Lost("a level lost", /*endsStreak=*/true);
+            return;
+        }
+        ++winsToPay;
+        stake = Stake::None;
+        isInLevel = false;
+        const int stars = game->Resolve<Game::LevelSettingsConfig>().starReward;
+        // Heard before the win changes anything: the win that unlocks the streak does not count.
+        const int streak = game->Resolve<Game::LevelProgressData>().streakVictoryLocked ? 0 : 1;
+        Add({.cause = fmt::format("a win, for {} stars and a streak {} higher", stars, streak),
+             .change = {{std::string(Stars), stars}, {std::string(Streak), streak}}});
+    }));
+    subscriptions.push_back(
+        bus.Subscribe<Game::LevelManualRestartSignal>([this] { Lost("a restart", /*endsStreak=*/true); }));
+    subscriptions.push_back(bus.Subscribe<Game::GoToMetaSignal>([this](const auto& signal) {
+        // Only a leave from play ends the streak; whatever else clears an unsettled level away costs its life.
+        if (signal.onPlaying || stake == Stake::Open) {
+            Lost(signal.onPlaying ? "a leave" : "a level cleared away", signal.onPlaying);
+        }
+        isInLevel = false;
+    }));
+    // A quit in the middle of a level is a leave. Its life may be pledged already.
+    subscriptions.push_back(bus.Subscribe<Game::ApplicationQuitSignal>([this] {
+        if (isInLevel) {
+            Lost("a quit in a level", /*endsStreak=*/true);
+        }
+    }));
+    subscriptions.push_back(bus.Subscribe<Game::AppSoftLockedSignal>([this](const auto& signal) {
+        if (signal.hasSoftLocked && stake == Stake::Open) {
+            stake = Stake::Pledged;
+            Add({.cause = "a life pledged in the background", .change = {{std::string(Lives), -1}}});
+        } else if (!signal.hasSoftLocked && stake == Stake::Pledged) {
+            stake = Stake::Open;
+            Add({.cause = "the pledged life back", .change = {{std::string(Lives), 1}}});
+        }
+    }));
+}
+
+void Ledger::Lost(const std::string& how, bool endsStreak) {
+    Entry entry{.cause = how};
+    if (stake == Stake::Open) {
+        entry.change[std::string(Lives)] = -1;
+        entry.cause += ", for a life";
+    }
+    if (endsStreak) {
+        entry.streak = 0;
+        entry.cause += " and the streak";
+    }
+    stake = Stake::None;
+    isInLevel = false;
+    if (!entry.change.empty() || entry.streak) {
+        Add(std::move(entry));
+    }
 }
 
 void Ledger::Requested(const std::string& transaction, const std::string& product) {
@@ -236,6 +317,9 @@ bool Ledger::CanBeGrantedAgain(const std::string& product) const {
 
 void Ledger::Add(Entry entry) {
     entry.frame = Frame();
+    if (entry.change.contains(std::string(Lives)) && entry.change.at(std::string(Lives)) < 0 && !shortOfLivesSince) {
+        shortOfLivesSince = Engine::UtcNow();
+    }
     Engine::Log::Info("The ledger books {} in frame {}", entry.cause, entry.frame);
     entries.push_back(std::move(entry));
 }
@@ -269,6 +353,8 @@ void Ledger::Killed(std::uint64_t frame) {
     }
     entries = std::move(kept);
     winsToPay = 0;
+    stake = Stake::None;  // a kill costs the level in play nothing
+    isInLevel = false;
     chest = Json::array();
 }
 
@@ -281,24 +367,21 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
     if (!books) {
         books = stored;
         entries.clear();
+        lastAudit = Engine::UtcNow();
+        if (stored.at(std::string(Lives)) < maxLives) {
+            shortOfLivesSince = lastAudit - maxLives * lifePeriod;  // since when, only the game knows
+        }
         return found;
     }
-    const auto apply = [](Books books, const std::vector<const Entry*>& changes) {
-        for (const Entry* entry : changes) {
-            for (const auto& [key, amount] : entry->change) {
-                books[key] += amount;
-            }
-            if (entry->grantsNoAds) {
-                books[std::string(NoAds)] = 1;
-            }
-        }
-        std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
-        return books;
+    const auto clean = [](Books books) { return Cleaned(std::move(books)); };
+    const auto apply = [this](const Books& books, const std::vector<const Entry*>& changes, int recoveries = 0) {
+        return Applied(books, changes, recoveries);
     };
-    const auto clean = [](Books books) {
-        std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
-        return books;
-    };
+    // A life comes back for each period that has passed since one first went.
+    const Engine::UtcTime now = Engine::UtcNow();
+    const int periods =
+        shortOfLivesSince ? static_cast<int>((now - *shortOfLivesSince + std::chrono::seconds(2)) / lifePeriod) : 0;
+    const int mostRecoveries = std::min(periods, maxLives);
 
     std::vector<const Entry*> certain;
     for (const Entry& entry : entries) {
@@ -309,15 +392,19 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
     // What the frame of a kill did is there wholly, in part or not at all, commit by commit.
     const std::size_t choices = std::min<std::size_t>(inFlight.size(), 12);
     std::optional<std::uint32_t> explained;
-    for (std::uint32_t subset = 0; subset < (1u << choices) && !explained; ++subset) {
-        std::vector<const Entry*> changes = certain;
-        for (std::size_t index = 0; index < choices; ++index) {
-            if (subset & (1u << index)) {
-                changes.push_back(&inFlight[index]);
+    int recovered = 0;
+    for (int recoveries = 0; recoveries <= mostRecoveries && !explained; ++recoveries) {
+        for (std::uint32_t subset = 0; subset < (1u << choices) && !explained; ++subset) {
+            std::vector<const Entry*> changes = certain;
+            for (std::size_t index = 0; index < choices; ++index) {
+                if (subset & (1u << index)) {
+                    changes.push_back(&inFlight[index]);
+                }
             }
-        }
-        if (apply(*books, changes) == clean(stored)) {
-            explained = subset;
+            if (apply(*books, changes, recoveries) == clean(stored)) {
+                explained = subset;
+                recovered = recoveries;
+            }
         }
     }
     if (!explained) {
@@ -328,9 +415,10 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
         for (const Entry& entry : inFlight) {
             causes += "; perhaps " + entry.cause;
         }
-        found.push_back(fmt::format("the stored progress holds {}, but the books say {} after: {}",
+        found.push_back(fmt::format("the stored progress holds {}, but the books say {} after: {}{}",
                                     Describe(clean(stored)), Describe(apply(*books, certain)),
-                                    causes.empty() ? "nothing" : causes.substr(2)));
+                                    causes.empty() ? "nothing" : causes.substr(2),
+                                    mostRecoveries > 0 ? fmt::format("; up to {} lives back", mostRecoveries) : ""));
     } else {
         for (std::size_t index = 0; index < choices; ++index) {
             const Entry& entry = inFlight[index];
@@ -352,6 +440,15 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
     if (stored != *books) {
         Engine::Log::Info("The ledger balances at {}", Describe(clean(stored)));
     }
+    // The start of a life's period is kept apart from the progress, and may outlast full lives: once lives have
+    // been short, a life may come back for each period since, and each that did starts the next.
+    const int lives = stored.contains(std::string(Lives)) ? stored.at(std::string(Lives)) : maxLives;
+    if (shortOfLivesSince) {
+        *shortOfLivesSince += recovered * lifePeriod;
+    } else if (lives < maxLives) {
+        shortOfLivesSince = lastAudit;  // the life can have gone at any time since
+    }
+    lastAudit = now;
     books = stored;
     entries.clear();
     inFlight.clear();
@@ -365,9 +462,43 @@ std::vector<std::string> Ledger::Owed() const {
     return owed;
 }
 
+Ledger::Books Ledger::Applied(Books books, const std::vector<const Entry*>& changes, int recoveries) const {
+    // Lives stay between none and the most, whatever changes them.
+    const auto clampLives = [&] {
+        int& lives = books[std::string(Lives)];
+        lives = std::clamp(lives, 0, maxLives);
+    };
+    for (const Entry* entry : changes) {
+        if (entry->streak) {
+            books[std::string(Streak)] = *entry->streak;
+        }
+        for (const auto& [key, amount] : entry->change) {
+            books[key] += amount;
+        }
+        if (entry->grantsNoAds) {
+            books[std::string(NoAds)] = 1;
+        }
+        if (entry->change.contains(std::string(Lives))) {
+            clampLives();
+        }
+    }
+    for (int recovery = 0; recovery < recoveries; ++recovery) {
+        books[std::string(Lives)] += lifeRecovery;
+        clampLives();
+    }
+    return Cleaned(std::move(books));
+}
+
+Ledger::Books Ledger::Cleaned(Books books) {
+    std::erase_if(books, [](const auto& item) { return item.second == 0 && item.first != Coins; });
+    return books;
+}
+
 Ledger::Books Ledger::BooksOf(const Json& progress) {
     Books books{{std::string(Coins), progress["CurrencyProgressData"]["currencies"]["Soft"]["value"]},
-                {std::string(Stars), progress["ResourcesProgressData"]["resources"]["Star"]["value"]}};
+                {std::string(Stars), progress["ResourcesProgressData"]["resources"]["Star"]["value"]},
+                {std::string(Lives), progress["ResourcesProgressData"]["resources"]["Life"]["value"]},
+                {std::string(Streak), progress["LevelProgressData"]["victoryStreak"]}};
     for (const auto& [name, stock] : progress["GameHelpersProgressData"]["gameHelpers"].items()) {
         books[name] = stock["value"];
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 
@@ -9,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class SignalBus;
+}
+
 namespace Quarn::Pellando {
 class Driver;
 }
@@ -16,10 +21,12 @@ class Driver;
 namespace Testing {
 
 /// Keeps the books of what the player owns, from what the game announces as it happens: a win's pay, a purchase's
-/// goods, a spend, a chest. Coins, stars, helpers, no-ads and the packs' counts may change only by those amounts, and
-/// each payment is granted once, so a double grant, a lost grant and a lost save all show as books that disagree with
-/// the stored progress. The goods of a purchase are read from the shipped economy files, not from what the game says
-/// it granted. Lives also come back with the clock and go with a level given up, so they are not in the books.
+/// goods, a spend, a chest, a level's end. Coins, stars, helpers, no-ads, the packs' counts, lives and the victory
+/// streak may change only by those amounts, and each payment is granted once, so a double grant, a lost grant and a
+/// lost save all show as books that disagree with the stored progress. The goods of a purchase are read from the
+/// shipped economy files, not from what the game says it granted. A level's end is one entry, whose lives, streak
+/// and pay are stored together or not at all. Lives also come back with the clock: at most one for each period that
+/// can have passed since they were first short.
 class Ledger {
 public:
     Ledger();
@@ -42,12 +49,18 @@ public:
     std::vector<std::string> Owed() const;
 
 private:
-    using Books = std::map<std::string, int>;  // "coins", "stars", each helper by name, "no-ads", each pack's count
+    // "coins", "stars", "lives", "streak", each helper by name, "no-ads", each pack's count
+    using Books = std::map<std::string, int>;
+
+    /// Whether the level in play may still cost a life: it spawned, and no end has settled it; or the game is in
+    /// the background, where the life is held as a pledge.
+    enum class Stake { None, Open, Pledged };
 
     struct Entry {
         std::string cause;
         std::uint64_t frame = 0;
         Books change;
+        std::optional<int> streak;  // what the streak is set to, before the change
         std::string transaction;  // of a grant, once its purchase is known
         std::string product;
         bool grantsNoAds = false;
@@ -55,6 +68,11 @@ private:
     };
 
     bool CanBeGrantedAgain(const std::string& product) const;
+    void HearLevelEnds(Engine::SignalBus& bus);
+    /// A level ends in any way but a win: it costs the life at stake, and perhaps the streak.
+    void Lost(const std::string& how, bool endsStreak);
+    Books Applied(Books books, const std::vector<const Entry*>& changes, int recoveries) const;
+    static Books Cleaned(Books books);
     static Books BooksOf(const Engine::Json& progress);
     void Add(Entry entry);
     void Fault(std::string fault);
@@ -73,6 +91,13 @@ private:
     std::vector<std::string> granted;          // transactions whose goods are stored or on the way
     std::map<std::string, int> purchaseCoins;  // announced this frame, by product
     int winsToPay = 0;
+    Stake stake = Stake::None;
+    bool isInLevel = false;  // a level is in play, whose quit ends the streak
+    int maxLives = 0;
+    int lifeRecovery = 0;                              // lives a period
+    std::chrono::seconds lifePeriod{};                 // as the shipped lives config says
+    std::optional<Engine::UtcTime> shortOfLivesSince;  // the earliest that a life can have gone
+    Engine::UtcTime lastAudit{};
     Engine::Json chest;  // the rewards of the chest on show
     Quarn::Pellando::Driver* game = nullptr;
     std::vector<Engine::Subscription> subscriptions;
