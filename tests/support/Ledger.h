@@ -61,7 +61,7 @@ private:
         std::uint64_t frame = 0;
         Books change;
         std::optional<int> streak;  // what the streak is set to, before the change
-        std::string transaction;  // of a grant, once its purchase is known
+        std::string transaction;    // of a grant, once its purchase is known
         std::string product;
         bool grantsNoAds = false;
         bool isTentative = false;  // a purchase asked for, whose grant is not announced yet

@@ -1,5 +1,6 @@
 #include "velto/analytics/GameAnalytics.h"
 
+#include "engine/core/Files.h"
 #include "engine/scene/Template.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestEngine.h"
@@ -190,6 +191,24 @@ TEST_F(GameAnalyticsTest, EventsMadeOfflineOrJustBeforeTheEndArriveRightAfterThe
 
     EXPECT_THAT(Posted(), ElementsAre("a", "b"));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// The events of the open batch reach the disk within a second, and a kill after that loses none of them.
+TEST_F(GameAnalyticsTest, EventsOnTheDiskBeforeAKillArriveAfterTheNextStart) {
+    Start();
+    SetOnline(false);
+    analytics->Report({"a"});
+    Wait(11);  // a batch of its own
+    analytics->Report({"b"});
+    Wait(2);
+    {
+        const Engine::Files::FaultInjection killed([] { return true; });
+        runtime.reset();  // nothing reaches the disk any more, as after a kill
+    }
+
+    Start();
+    Wait(1);
+    EXPECT_THAT(Posted(), ElementsAre("a", "b"));
 }
 
 TEST_F(GameAnalyticsTest, InDebugModeABatchIsDoneWithWithoutBeingPosted) {
