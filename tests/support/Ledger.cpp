@@ -381,7 +381,7 @@ std::vector<std::string> Ledger::Audit(const Json& progress) {
     const Engine::UtcTime now = Engine::UtcNow();
     const int periods =
         shortOfLivesSince ? static_cast<int>((now - *shortOfLivesSince + std::chrono::seconds(2)) / lifePeriod) : 0;
-    const int mostRecoveries = std::min(periods, maxLives);
+    const int mostRecoveries = std::clamp(periods, 0, maxLives);  // none while the clock stands before it
 
     std::vector<const Entry*> certain;
     for (const Entry& entry : entries) {
