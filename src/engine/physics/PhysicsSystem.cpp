@@ -154,6 +154,26 @@ PhysicsSystem::PhysicsSystem() : backend(std::make_unique<Backend>()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 
+bool PhysicsSystem::AreTouching(Entity a, Entity b) const {
+    struct AnyPoint : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            touching = true;
+            return 0;
+        }
+        bool touching = false;
+    };
+    const auto first = backend->proxies.find(a);
+    const auto second = backend->proxies.find(b);
+    if (first == backend->proxies.end() || second == backend->proxies.end()) {
+        return false;
+    }
+    AnyPoint result;
+    result.m_closestDistanceThreshold = TouchDistance;
+    backend->dynamics.contactPairTest(&first->second, &second->second, result);
+    return result.touching;
+}
+
 std::optional<CastHit> PhysicsSystem::CastRay(Vec3 from, Vec3 to, const CollisionFilter& filter) const {
     FilteredCast<btCollisionWorld::ClosestRayResultCallback> cast(from, to, filter);
     backend->dynamics.rayTest(ToBullet(from), ToBullet(to), cast);

@@ -35,8 +35,11 @@ public:
     std::optional<CastHit> CastRay(Vec3 from, Vec3 to, const CollisionFilter& filter) const;
     std::optional<CastHit> CastSphere(Vec3 from, Vec3 to, float radius, const CollisionFilter& filter) const;
 
-    /// The pairs that touched in the last step, each once.
+    /// The pairs that touched in the last step, each once. Bullet finds contacts before it moves the bodies, so a
+    /// touch that the step's last move made is listed only after the next step.
     const std::vector<CollisionEvent>& Collisions() const { return collisions; }
+    /// Whether the two bodies touch where the last step has left them; false when either has none.
+    bool AreTouching(Entity a, Entity b) const;
 
     /// Whether every body has fallen asleep. Steps then cost next to nothing.
     bool IsAtRest() const { return atRest; }

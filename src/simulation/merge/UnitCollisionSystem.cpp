@@ -6,6 +6,8 @@
 #include "simulation/merge/MergeComponents.h"
 #include "simulation/units/UnitComponents.h"
 
+#include <vector>
+
 namespace Quarn::Pellando {
 
 namespace {
@@ -19,8 +21,29 @@ void UnitCollisionSystem::OnCreate() {
 }
 
 void UnitCollisionSystem::OnUpdate() {
-    for (const auto& [a, b] : GetWorld().GetSystem<Engine::PhysicsSystem>().Collisions()) {
+    Engine::World& world = GetWorld();
+    const auto& physics = world.GetSystem<Engine::PhysicsSystem>();
+    for (const auto& [a, b] : physics.Collisions()) {
         OnContact(a, b);
+    }
+    // The step's events miss the touches its last move made; a unit whose window is open takes those now rather
+    // than a step later. There are few open windows, and few twins of each.
+    std::vector<Engine::Entity> open;
+    world.ForEach<UnitCollisionComponent, UnitComponentData>(
+        [&](Engine::Entity unit, const UnitCollisionComponent& window, const UnitComponentData&) {
+            if (window.enabled) {
+                open.push_back(unit);
+            }
+        });
+    for (const Engine::Entity unit : open) {
+        world.ForEach<UnitCollisionComponent, UnitComponentData>(
+            [&](Engine::Entity twin, const UnitCollisionComponent&, const UnitComponentData& ranks) {
+                const auto* window = world.TryGet<UnitCollisionComponent>(unit);
+                if (twin != unit && window && window->enabled &&
+                    ranks.rankID == world.Get<UnitComponentData>(unit).rankID && physics.AreTouching(unit, twin)) {
+                    OnContact(unit, twin);
+                }
+            });
     }
 }
 

@@ -58,6 +58,23 @@ TEST_F(Physics, NothingPassesAHalfSpaceThatItCollidesWith) {
     EXPECT_FLOAT_EQ(HeightOf(balloon), 3);
 }
 
+// Bullet looks for contacts before it moves the bodies: a touch made by the step's last move is not yet among the
+// step's collisions, but is seen where the bodies are.
+TEST_F(Physics, ATouchMadeByTheLastMoveIsSeenAtOnce) {
+    const Entity still = AddCube({0, 3, 0});
+    const Entity coming = AddCube({1.29f, 3, 0});
+    const Entity away = AddCube({4, 3, 0});
+    for (const Entity cube : {still, coming, away}) {
+        world.Get<RigidBody>(cube).gravityFactor = 0;
+    }
+    world.Get<RigidBody>(coming).linearVelocity.x = -9;  // 0.3 in the step, 0.15 in each half
+    Run(1);
+    EXPECT_TRUE(physics.Collisions().empty());
+    EXPECT_TRUE(physics.AreTouching(still, coming));
+    EXPECT_FALSE(physics.AreTouching(coming, away));
+    EXPECT_FALSE(physics.AreTouching(still, Entity{}));
+}
+
 TEST_F(Physics, CastsFindTheNearestColliderOfTheirCategories) {
     const Entity cube = AddCube({0, 0.53f, 0}, {.belongsTo = 2});
     Run(1);
