@@ -67,6 +67,9 @@ void UnitDisableDragSystem::OnUpdate() {
     }
     const InputDragConfig& config = *inputDragConfig;
     Engine::CommandBuffer& commands = GetWorld().Commands(Engine::PlaybackPoint::EndSimulation);
+    // A held unit rides on the line of sight through the pointer, above what the player sees it over: let go, it
+    // carries on along that line onto it.
+    const Vec3 drop = camera->ScreenPointToRay(input->PointerPosition()).direction * config.dropSpeed;
     dragged.ForEach([&](Entity unit, const Pose& pose) {
         commands.Remove<DraggableTag>(unit);
         if (const auto* resting = GetWorld().TryGet<InitialScaleComponent>(unit)) {
@@ -74,6 +77,9 @@ void UnitDisableDragSystem::OnUpdate() {
         }
         commands.Remove<RotateComponent>(unit);
         commands.Add(unit, DisableMergeEffectComponent{config.dragEffectDuration});
+        if (auto* body = GetWorld().TryGet<Engine::RigidBody>(unit)) {
+            body->linearVelocity += drop;
+        }
     });
     signalBus->Fire(UnitDragEndSignal{});
 }

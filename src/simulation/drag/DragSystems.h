@@ -40,6 +40,7 @@ class UnitDisableDragSystem : public Engine::System {
 
     Engine::Injected<InputDragConfig> inputDragConfig;
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<Engine::Camera> camera;
     Engine::Injected<Engine::Input> input;
     Query<Engine::Pose> dragged{*this, Engine::With<DraggableTag>()};
 };

@@ -30,6 +30,9 @@ struct InputDragConfig {
     float dragScale = 1;
     float scaleDuration = 1;       // growing and shrinking last this many seconds divided by |dragScale - 1|
     Engine::Vec3 rotateVector{0};  // radians per second
+    // A released unit falls from where it was carried at least this fast, so that it lands on what is under it at
+    // once (units per second).
+    float dropSpeed = 0;
 
     // A twin within the radius accelerates toward a unit that is ready to merge by force / distance².
     float radius = 2;
@@ -37,7 +40,7 @@ struct InputDragConfig {
 
     ENGINE_FIELDS(InputDragConfig, (), draggableCollisionFilter, groundCollisionFilter, raycastRadius, dragThreshold,
                   velocityScale, verticalVelocityScale, maxVelocity, dragBounds, dragOffset, dragEffectDuration,
-                  dragScale, scaleDuration, rotateVector, radius, force);
+                  dragScale, scaleDuration, rotateVector, dropSpeed, radius, force);
 };
 
 }  // namespace Quarn::Pellando
