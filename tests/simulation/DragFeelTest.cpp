@@ -61,8 +61,9 @@ TEST(DragFeel, AHeldToyKeepsUnderABriskPointer) {
             const auto taken = std::ranges::find_if(units, [&](Entity candidate) { return pile.Take(candidate); });
             ASSERT_NE(taken, units.end());
             const Entity unit = *taken;
-            // Its twins go, so that what is measured is the drag and not a merge.
-            for (const Entity other : units) {
+            // Its twins go, so that what is measured is the drag and not a merge. (Taking it took time, in which
+            // units of the list may have merged.)
+            for (const Entity other : pile.Units()) {
                 if (other != unit && pile.RankOf(other) == pile.RankOf(unit)) {
                     pile.world.Destroy(other);
                 }
@@ -93,52 +94,58 @@ TEST(DragFeel, AHeldToyKeepsUnderABriskPointer) {
     }
 }
 
-// A toy is carried at a brisk pace to where its twin is seen, and let go there.
+// A toy is carried at a brisk pace to where its twin is seen, and let go there, drag after drag on the crowded
+// boards, without waiting for the pile to come to rest, as a player does.
 TEST(DragFeel, AToyLetGoOnItsTwinMergesWithinAQuarterOfASecond) {
     constexpr int QuarterSecond = 15;  // frames
     int releases = 0;
-    int quick = 0;
-    for (const char* level : {"Data/Levels/level_3", "Data/Levels/level_10", "Data/Levels/level_14",
-                              "Data/Levels/level_20", "Data/Levels/level_21", "Data/Levels/level_22"}) {
-        Pile pile(level);
-        const auto& merges = pile.Record<UnitsMergeSignal>();
-        std::mt19937 random(7);
-        for (int drag = 0; drag < 5; ++drag) {
-            std::vector<std::pair<Entity, Entity>> twins;
-            for (const Entity held : pile.Units()) {
-                for (const Entity twin : pile.Units()) {
-                    if (held != twin && pile.RankOf(held) == pile.RankOf(twin) &&
-                        pile.world.Get<UnitComponentData>(held).nextRankID >= 0) {
-                        twins.emplace_back(held, twin);
+    std::vector<int> late;  // frames from the release to the new toy, of those that took longer
+    for (const char* level : {"Data/Levels/level_14", "Data/Levels/level_21", "Data/Levels/level_22"}) {
+        for (const unsigned seed : {7u, 8u}) {
+            Pile pile(level);
+            const auto& merges = pile.Record<UnitsMergeSignal>();
+            std::mt19937 random(seed);
+            for (int drag = 0; drag < 20; ++drag) {
+                std::vector<std::pair<Entity, Entity>> twins;
+                for (const Entity held : pile.Units()) {
+                    for (const Entity twin : pile.Units()) {
+                        if (held != twin && pile.RankOf(held) == pile.RankOf(twin) &&
+                            pile.world.Get<UnitComponentData>(held).nextRankID >= 0) {
+                            twins.emplace_back(held, twin);
+                        }
                     }
                 }
+                ASSERT_FALSE(twins.empty());
+                const auto [held, twin] = twins[random() % twins.size()];
+                if (!pile.Take(held)) {
+                    continue;
+                }
+                const std::size_t mergesBefore = merges.size();
+                // Straight to where the twin is seen, and let go as soon as the pointer is there.
+                const Vec2 start = pile.SeenAt(held);
+                const Vec2 goal = pile.SeenAt(twin);
+                const int frames = static_cast<int>(std::ceil(glm::distance(start, goal) / PixelsPerFrame));
+                for (int frame = 1; frame <= frames; ++frame) {
+                    pile.input.MovePointer(
+                        glm::mix(start, goal, static_cast<float>(frame) / static_cast<float>(frames)));
+                    pile.Step();
+                }
+                pile.input.ReleasePointer();
+                int waited = 0;
+                for (; waited < 60 && merges.size() == mergesBefore; ++waited) {
+                    pile.Step();
+                }
+                ++releases;
+                if (waited > QuarterSecond) {
+                    late.push_back(waited);
+                }
+                pile.Wait(1.5);
             }
-            ASSERT_FALSE(twins.empty());
-            const auto [held, twin] = twins[random() % twins.size()];
-            if (!pile.Take(held)) {
-                continue;
-            }
-            const std::size_t mergesBefore = merges.size();
-            // Straight to where the twin is seen, and let go as soon as the pointer is there.
-            const Vec2 start = pile.ScreenPointOf(pile.PositionOf(held));
-            const Vec2 goal = pile.SeenAt(twin);
-            const int frames = static_cast<int>(std::ceil(glm::distance(start, goal) / PixelsPerFrame));
-            for (int frame = 1; frame <= frames && merges.size() == mergesBefore; ++frame) {
-                pile.input.MovePointer(glm::mix(start, goal, static_cast<float>(frame) / static_cast<float>(frames)));
-                pile.Step();
-            }
-            pile.input.ReleasePointer();
-            for (int frame = 0; frame < QuarterSecond && merges.size() == mergesBefore; ++frame) {
-                pile.Step();
-            }
-            ++releases;
-            quick += merges.size() > mergesBefore ? 1 : 0;
-            pile.Wait(1);
-            pile.Settle(3);
         }
     }
-    ASSERT_GE(releases, 20);
-    EXPECT_GE(quick * 10, releases * 9) << quick << " of " << releases << " merged within a quarter of a second";
+    ASSERT_GE(releases, 100);
+    EXPECT_LE(late.size() * 10, static_cast<std::size_t>(releases))
+        << testing::PrintToString(late) << " frames, of " << releases << " releases";
 }
 
 }  // namespace
