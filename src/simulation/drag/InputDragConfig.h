@@ -30,8 +30,8 @@ struct InputDragConfig {
     float dragScale = 1;
     float scaleDuration = 1;       // growing and shrinking last this many seconds divided by |dragScale - 1|
     Engine::Vec3 rotateVector{0};  // radians per second
-    // A released unit falls from where it was carried at least this fast, so that it lands on what is under it at
-    // once (units per second).
+    // A released unit is sent on along the line of sight through the pointer, away from the eye, by this much
+    // (units per second), so that it lands at once on what it was seen over.
     float dropSpeed = 0;
 
     // A twin within the radius accelerates toward a unit that is ready to merge by force / distance².
