@@ -55,6 +55,7 @@ TEST_F(MapJourneyTest, TheChestOfAFinishedLocationPaysOnceAndTheMapFollowsToTheN
 
 TEST_F(MapJourneyTest, TheMapOpensOnThePlayersCardWithTheCardAboveItWholeUnderTheHeader) {
     const auto opensWell = [&](const std::string& picture, int location) {
+        SCOPED_TRACE(location);
         Tap("ShowMapWindow");
         Picture(picture);
         const auto* map = game->Resolve<Velto::GUI::WindowsContainer>().TryGetWindow<MapWindow>();
@@ -66,12 +67,9 @@ TEST_F(MapJourneyTest, TheMapOpensOnThePlayersCardWithTheCardAboveItWholeUnderTh
         };
         const Engine::Box players = bounds(cards[cards.size() - 1 - location]);  // the first location lies lowest
         EXPECT_TRUE(players.min.y >= view.min.y - 1 && players.max.y <= view.max.y + 1) << "the player's card is whole";
-        // The first location's card lies at the list's end, under as much as the view holds.
-        if (location > 0) {
-            EXPECT_TRUE(std::ranges::none_of(cards, [&](const MapItem* card) {
-                return bounds(card).max.y > view.max.y + 1 && bounds(card).min.y < view.max.y - 1;
-            })) << "no card runs under the header, its title hidden";
-        }
+        EXPECT_TRUE(std::ranges::none_of(cards, [&](const MapItem* card) {
+            return bounds(card).max.y > view.max.y + 1 && bounds(card).min.y < view.max.y - 1;
+        })) << "no card runs under the header, its title hidden";
         Tap("Close");
     };
     const std::array sizes{Engine::IVec2(432, 960), Engine::IVec2(540, 960), Engine::IVec2(768, 1024)};
@@ -80,7 +78,10 @@ TEST_F(MapJourneyTest, TheMapOpensOnThePlayersCardWithTheCardAboveItWholeUnderTh
         options.runtime.screenSize = size;
         Start({.builtItems = everything});  // a new player the first time, who comes back at each other size
         if (size == sizes[0]) {
-            opensWell("map-first", 0);
+            for (const Engine::IVec2 other : sizes) {
+                game->Resize(other);
+                opensWell("map-first-" + std::to_string(other.x), 0);
+            }
             OpenChest();
             Tap("NextLocationWindow.Continue");
         }

@@ -6,6 +6,11 @@ ENGINE_COMPONENT(HorizontalLayoutGroup);
 ENGINE_COMPONENT(VerticalLayoutGroup);
 ENGINE_COMPONENT(GridLayoutGroup);
 
+void LayoutGroup::SetPadding(Insets value) {
+    padding = value;
+    RectTransform::Of(GetObject()).InvalidateLayout();
+}
+
 void LayoutGroup::Arrange() {
     std::vector<RectTransform*> children;
     std::vector<Vec2> sizes;

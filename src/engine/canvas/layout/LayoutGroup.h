@@ -9,6 +9,11 @@ namespace Engine {
 
 /// Places the active children of its object, which keep their own sizes, as one block inside its rectangle.
 class LayoutGroup : public Component, public ILayoutController {
+public:
+    /// The room kept free inside the rectangle, around the block: left, bottom, right, top.
+    Insets Padding() const { return padding; }
+    void SetPadding(Insets value);
+
 protected:
     /// The cell of each child, in a block that touches the origin.
     virtual std::vector<Box> Place(std::span<const Vec2> sizes, Vec2 alignment) const = 0;

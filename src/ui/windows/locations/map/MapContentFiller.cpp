@@ -60,17 +60,28 @@ MapItem& MapContentFiller::AddCard(const MapItemConfig& config) {
 }
 
 void MapContentFiller::SetupPosition(int cardsAbove) {
-    const auto& grid = RequireComponent<Engine::GridLayoutGroup>();
-    RequireComponent<Engine::RectTransform>().LayOut();
+    auto& grid = RequireComponent<Engine::GridLayoutGroup>();
+    auto& content = RequireComponent<Engine::RectTransform>();
+    content.LayOut();
     auto& view = *GetObject().GetComponentInParent<Engine::ScrollView>();
     const float pitch = grid.CellSize().y + grid.Spacing().y;
     const float wanted = pitch * static_cast<float>(cardsAbove);
     // Near the end of the list the view stops short of putting the player's card at its top, and its top edge would
     // cut through a card's title. There it stops at the top of the last card that shows whole, as long as the
-    // player's card, and the gap above the card after it, still fit below.
-    const float lastWhole = std::floor(view.MaxOffset() / pitch) * pitch;
-    const bool keepsPlayersCard = wanted + pitch <= lastWhole + view.GetRectTransform().Size().y;
-    view.ScrollTo(wanted > view.MaxOffset() && keepsPlayersCard ? lastWhole : wanted);
+    // player's card, and the gap above the card after it, still fit below. The first location's card lies at the very
+    // end, and for it the list gains room below, as much as brings the view's end to a card's top.
+    if (wanted > view.MaxOffset()) {
+        const float lastWhole = std::floor(view.MaxOffset() / pitch) * pitch;
+        if (wanted + pitch > lastWhole + view.GetRectTransform().Size().y) {
+            Engine::Insets padding = grid.Padding();
+            padding.y += pitch - std::fmod(view.MaxOffset(), pitch);
+            grid.SetPadding(padding);
+            content.LayOut();
+        }
+        view.ScrollTo(std::min(wanted, std::floor(view.MaxOffset() / pitch + 0.001f) * pitch));
+        return;
+    }
+    view.ScrollTo(wanted);
 }
 
 }  // namespace Quarn::Pellando
