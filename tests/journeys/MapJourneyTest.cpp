@@ -104,7 +104,9 @@ TEST_F(MapJourneyTest, FinishingTheLastLocationEndsInAPromiseOfMore) {
 
     Tap("Close");
     Tap("ShowMapWindow");
+    Picture("map-finished");
     EXPECT_TRUE(Shows("Courtyard"));
+    EXPECT_TRUE(Shows("100%")) << "the last location stays in progress, with its bar full";
 }
 
 TEST_F(MapJourneyTest, TheLastChestWaitsForAPlayerWhoLeftBeforeItCame) {

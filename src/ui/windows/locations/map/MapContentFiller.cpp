@@ -27,21 +27,19 @@ void MapContentFiller::ShowLocationWindow(LocationType type) {
 
 void MapContentFiller::Fill() {
     FollowPlayersLocation();
-    const float builtFraction = locationProgressLocalData->currentLocationProgress.Value();
-    const bool allAreFinished = locationProgressData->IsLastLocation() && builtFraction >= 1;
-
+    // The last location stays the one in progress once it is finished: its card shows a full bar.
     int index = 0;
     for (const MapItemConfig& config : mapItemConfigContainer->mapItemConfigs) {
         MapItem& card = AddCard(config);
-        if (index < CurrentLevel() || allAreFinished) {
+        if (index < CurrentLevel()) {
             card.SetAsOpen();
         } else if (index == CurrentLevel()) {
-            card.SetAsInProgress(builtFraction);
+            card.SetAsInProgress(locationProgressLocalData->currentLocationProgress.Value());
         }
         ++index;
     }
     AddCard(comingSoonConfig);
-    SetupPosition(allAreFinished ? 0 : index - CurrentLevel());
+    SetupPosition(index - CurrentLevel());
 }
 
 void MapContentFiller::FollowPlayersLocation() {
