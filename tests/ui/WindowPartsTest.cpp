@@ -36,7 +36,7 @@ struct WindowPartsTest : testing::Test, Testing::CanvasRig {
     std::vector<std::string> calls;
 };
 
-TEST_F(WindowPartsTest, ABoosterWithoutSettingsStaysOffWhenPlayBegins) {
+TEST_F(WindowPartsTest, ABoosterWithoutSettingsRestsUntilPlayBeginsLikeAnyOther) {
     Engine::SignalBus bus;
     bus.Declare<LevelSpawnBeginSignal, PlayingStartSignal, LevelSaveResultSignal, BoosterActivatedSignal>();
     BoostersConfig config;
@@ -51,10 +51,11 @@ TEST_F(WindowPartsTest, ABoosterWithoutSettingsStaysOffWhenPlayBegins) {
     };
     Engine::Button& freeze = button("Freeze");
     Engine::Button& hint = button("Hint");
+    EXPECT_FALSE(hint.IsInteractable());
 
     bus.Fire<PlayingStartSignal>();
     EXPECT_TRUE(freeze.IsInteractable());
-    EXPECT_FALSE(hint.IsInteractable());
+    EXPECT_TRUE(hint.IsInteractable());
     EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("Booster config not found for Hint")));
 }
 

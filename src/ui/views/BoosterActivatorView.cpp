@@ -14,7 +14,6 @@ ENGINE_COMPONENT(BoosterActivatorView);
 
 void BoosterActivatorView::Awake() {
     if (const BoosterConfig* config = boostersConfig->TryGet(boosterType)) {
-        isConfigured = true;
         cooldownInSeconds = config->cooldownInSeconds;
     } else {
         button->SetInteractable(false);
@@ -50,7 +49,7 @@ void BoosterActivatorView::OnBoosterActivated(const BoosterActivatedSignal& sign
 void BoosterActivatorView::SetPlaying(bool isPlaying) {
     cooldown.Stop();
     recharge->SetFillAmount(0);
-    button->SetInteractable(isPlaying && isConfigured);
+    button->SetInteractable(isPlaying);
 }
 
 }  // namespace Quarn::Pellando

@@ -30,7 +30,6 @@ private:
     Engine::Handle<Engine::Button> button;
     Engine::Handle<Engine::Image> recharge;  // fills up over the resting button
     GameHelper boosterType = GameHelper::None;
-    bool isConfigured = false;  // a booster without settings never works
     float cooldownInSeconds = 0;
     Engine::RunningRoutine cooldown;
 
