@@ -8,6 +8,7 @@
 #include "simulation/automerge/PreboostersConfig.h"
 #include "simulation/levels/LevelConfig.h"
 #include "tests/support/Journey.h"
+#include "velto/gui/components/UISafeArea.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
@@ -154,6 +155,22 @@ TEST_F(ContentTest, EveryTemplateCanBeInstantiatedAndEveryClickIsBound) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+    }
+}
+
+// The fade moves what lies under the safe area, and the safe area keeps it clear of the phone's notches.
+TEST_F(ContentTest, EveryWindowHasASafeArea) {
+    Object& window = game->Resolve<Velto::GUI::WindowsContainer>().Windows().back()->GetObject();
+    for (const std::string& path : Shipped("Prefabs/UI/Windows")) {
+        if (std::filesystem::path(path).parent_path() != "Prefabs/UI/Windows") {
+            continue;  // the parts of windows
+        }
+        SCOPED_TRACE(path);
+        Object& copy = Template(path).Instantiate(game->Scope(), &window);
+        EXPECT_NE(copy.GetComponent<Velto::GUI::WindowBase>(), nullptr);
+        EXPECT_NE(copy.GetComponentInChildren<Velto::GUI::UISafeArea>(), nullptr);
+        copy.Destroy();
+        game->Step();
     }
 }
 

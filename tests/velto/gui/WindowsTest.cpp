@@ -86,6 +86,21 @@ TEST_F(WindowsTest, APopUpOpensTakesClicksAndClosesWhileTheGameIsPaused) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(WindowsTest, TheFadeMovesTheSafeAreaOrAWindowWithoutOneAsAWhole) {
+    const Engine::Object& bare = shower.Show<BareWindow>(Main)->GetObject();
+    const Engine::Object& sample = shower.Show<SampleWindow>(Main)->GetObject();
+    const Engine::Object& safeArea = *sample.Find("SafeArea");
+    Wait(0.05);
+    EXPECT_LT(bare.LocalScale().x, 1);
+    EXPECT_EQ(sample.LocalScale().x, 1);
+    EXPECT_LT(safeArea.LocalScale().x, 1);
+    EXPECT_TRUE(bare.Children().empty()) << "nothing is added to a window at run time";
+
+    Wait(0.3);
+    EXPECT_EQ(bare.LocalScale(), Engine::Vec3(1));
+    EXPECT_EQ(safeArea.LocalScale(), Engine::Vec3(1));
+}
+
 TEST_F(WindowsTest, ATapOnALinkOpensItAndOneBesideItDoesNot) {
     std::vector<std::string> opened;
     const auto browser = Scope().Resolve<Engine::Application>().UrlRequested.Subscribe(

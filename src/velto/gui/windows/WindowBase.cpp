@@ -14,17 +14,13 @@ WindowBase::~WindowBase() {
     }
 }
 
-void WindowBase::Reset() {
-    UISafeArea* safeArea = GetObject().GetComponentInChildren<UISafeArea>();
-    if (safeArea == nullptr) {
-        safeArea = &GetObject().CreateChild("SafeArea").AddComponent<UISafeArea>();
-    }
-    animatedRectTransform = Engine::RectTransform::Of(safeArea->GetObject());
-}
-
 void WindowBase::Initialize() {
+    // A template that names no rectangle has its content under the safe area that the kit gives it. One without
+    // a safe area is moved and faded as a whole: a child added now would be empty, and hold nothing of the window.
     if (!animatedRectTransform) {
-        Reset();
+        if (const UISafeArea* safeArea = GetObject().GetComponentInChildren<UISafeArea>()) {
+            animatedRectTransform = Engine::RectTransform::Of(safeArea->GetObject());
+        }
     }
     GetObject().SetLocalScale(Engine::Vec3(0));
     windowAnimator = GetWindowAnimator();

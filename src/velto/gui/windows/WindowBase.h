@@ -27,8 +27,11 @@ public:
 
     WindowState CurrentState() const { return currentState; }
     Engine::RectTransform& GetRectTransform() const { return Engine::RectTransform::Of(GetObject()); }
-    /// What the animator moves: the safe area, unless the template names another rectangle.
-    Engine::RectTransform& AnimatedRectTransform() const { return *animatedRectTransform; }
+    /// What the animator moves: the safe area, unless the template names another rectangle; without either, the
+    /// window's own.
+    Engine::RectTransform& AnimatedRectTransform() const {
+        return animatedRectTransform ? *animatedRectTransform : GetRectTransform();
+    }
 
     /// Before the window is put on its layer.
     virtual void Initialize();
@@ -42,8 +45,6 @@ public:
     Engine::Event<> OnClose;
 
 protected:
-    /// Makes the safe area the animated rectangle, adding one to a template that has none.
-    virtual void Reset();
     /// An animator that is a component of the window is handed over with `Engine::Share`.
     virtual std::shared_ptr<IWindowAnimator> GetWindowAnimator();
 
