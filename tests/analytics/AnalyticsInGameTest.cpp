@@ -1,4 +1,6 @@
+#include "engine/host/Device.h"
 #include "engine/inject/SignalBus.h"
+#include "foundation/signals/AnalyticsSignals.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/TutorialSignals.h"
@@ -7,6 +9,7 @@
 #include "sandbox/services/SandboxAttribution.h"
 #include "sandbox/services/SandboxSocial.h"
 #include "tests/support/AnalyticsRig.h"
+#include "ui/windows/level/PauseWindow.h"
 #include "velto/analytics/GameAnalytics.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +105,19 @@ TEST_F(AnalyticsInGameTest, AReturnToTheGameIsALoginThatNamesTheLastDeepLink) {
     EXPECT_THAT(Collected("login"), ElementsAre(_, IsSupersetOf(Values{{"login_type", "get_focus"},
                                                                        {"referral", "posters"},
                                                                        {"campaign_name", "summer"}})));
+}
+
+TEST_F(AnalyticsInGameTest, TheTimeAWindowWasOpenIsWrittenTheDevicesWay) {
+    auto& device = game->Resolve<Engine::Device>();
+    for (const char mark : {'.', ','}) {
+        device.decimalMark = mark;
+        Fire(WindowTimeSpentSignal{Engine::TypeId::Of<PauseWindow>(), 12.34f});
+    }
+
+    EXPECT_THAT(
+        Collected("user_preference"),
+        AllOf(Contains(IsSupersetOf(Values{{"action", "pause"}, {"preference_type", "close"}, {"new_info", "12.3"}})),
+              Contains(Contains(Pair("new_info", "12,3")))));
 }
 
 TEST_F(AnalyticsInGameTest, TwoOffersHaveAClassOfTheirOwn) {

@@ -1,9 +1,12 @@
 #include "analytics/reporters/GameReporter.h"
+#include "engine/host/Device.h"
 #include "foundation/signals/AnalyticsSignals.h"
 #include "foundation/signals/SettingsSignals.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/settings/SettingsWindow.h"
 #include "velto/gui/windows/WindowsContainer.h"
+
+#include <algorithm>
 
 namespace Quarn::Pellando {
 
@@ -30,7 +33,10 @@ class UserPreferenceEventReporter : public GameReporter {
             }));
         On<WindowTimeSpentSignal>([this, action](const WindowTimeSpentSignal& signal) {
             if (signal.windowType == Engine::TypeId::Of<Window>()) {
-                ReportAction(action, "close", fmt::format("{:.1f}", signal.timeSpent));
+                // Unlike every other number sent, in the device's own way of writing it.
+                std::string seconds = fmt::format("{:.1f}", signal.timeSpent);
+                std::ranges::replace(seconds, '.', device->decimalMark);
+                ReportAction(action, "close", seconds);
             }
         });
     }
@@ -55,6 +61,7 @@ class UserPreferenceEventReporter : public GameReporter {
     }
 
     Engine::Injected<Velto::GUI::WindowsContainer> windowsContainer;
+    Engine::Injected<Engine::Device> device;
 
     ENGINE_FIELDS(UserPreferenceEventReporter, (GameReporter));
 };

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <fstream>
+#include <locale>
 
 namespace Engine {
 namespace {
@@ -49,6 +50,14 @@ std::string Language() {
     return std::string(locale.find('_') == 2 ? locale.substr(0, 2) : "en");
 }
 
+char DecimalMark() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {  // a locale that this machine does not have
+        return '.';
+    }
+}
+
 }  // namespace
 
 Device Device::Detect(Preferences& preferences) {
@@ -59,6 +68,7 @@ Device Device::Detect(Preferences& preferences) {
             .model = product.empty() ? fmt::format("PC ({})", system.machine) : product,
             .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
             .language = Language(),
+            .decimalMark = DecimalMark(),
             .processorType = system.machine,
             .memoryMegabytes = SDL_GetSystemRAM(),
             .processorCount = SDL_GetCPUCount()};

@@ -17,7 +17,8 @@ struct Device {
     std::string uniqueId;
     std::string model;
     std::string operatingSystem;
-    std::string language;  // two letters
+    std::string language;    // two letters
+    char decimalMark = '.';  // of the numbers the player reads, by the process's locale
     std::string processorType;
     int memoryMegabytes = 0;
     int processorCount = 0;
