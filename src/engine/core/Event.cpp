@@ -5,20 +5,45 @@
 
 namespace Engine {
 
+namespace {
+
+Detail::ListenerList::Listeners Listed(const Detail::ListenerList::Listeners* listeners) {
+    Detail::ListenerList::Listeners listed;
+    if (listeners) {
+        listed.reserve(listeners->size());
+        std::ranges::copy_if(*listeners, std::back_inserter(listed),
+                             [](const auto& listener) { return listener->listed.load(); });
+    }
+    return listed;
+}
+
+}  // namespace
+
+Detail::ListenerList& Detail::ListenerList::operator=(ListenerList&& other) noexcept {
+    if (this != &other) {
+        listeners.store(other.listeners.exchange({}));
+    }
+    return *this;
+}
+
 bool Detail::ListenerList::HasListeners() const {
-    return std::ranges::any_of(listeners, &Listener::listed);
+    const auto current = listeners.load();
+    return current && std::ranges::any_of(*current, [](const auto& listener) { return listener->listed.load(); });
 }
 
 void Detail::ListenerList::Add(std::shared_ptr<Listener> listener) {
-    listeners = Snapshot();
-    listeners.push_back(std::move(listener));
+    // Those that have left are dropped on the way.
+    std::shared_ptr<const Listeners> current = listeners.load();
+    std::shared_ptr<const Listeners> next;
+    do {
+        auto grown = std::make_shared<Listeners>(Listed(current.get()));
+        grown->push_back(listener);
+        next = std::move(grown);
+    } while (!listeners.compare_exchange_weak(current, next));
 }
 
-std::vector<std::shared_ptr<Detail::Listener>> Detail::ListenerList::Snapshot() const {
-    std::vector<std::shared_ptr<Listener>> snapshot;
-    snapshot.reserve(listeners.size());
-    std::ranges::copy_if(listeners, std::back_inserter(snapshot), &Listener::listed);
-    return snapshot;
+Detail::ListenerList::Listeners Detail::ListenerList::Snapshot() const {
+    return Listed(listeners.load().get());
 }
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -20,25 +21,29 @@ decltype(auto) CallLoosely(Callback& callback, Args&&... args) {
 namespace Detail {
 
 struct Listener {
-    bool listed = true;    // later notifications include it
-    bool callable = true;  // a notification that is under way may still call it
+    std::atomic<bool> listed = true;    // later notifications include it
+    std::atomic<bool> callable = true;  // a notification that is under way may still call it
 };
 
-/// The part of an event that does not depend on its arguments.
+/// The part of an event that does not depend on its arguments. Subscribing and unsubscribing may happen on any
+/// thread at once: the list is never changed, only replaced by a new one, and a replacement that another thread
+/// got in before is tried again.
 class ListenerList {
 public:
+    using Listeners = std::vector<std::shared_ptr<Listener>>;
+
     ListenerList() = default;
-    ListenerList(ListenerList&&) noexcept = default;
-    ListenerList& operator=(ListenerList&&) noexcept = default;
+    ListenerList(ListenerList&& other) noexcept : listeners(other.listeners.exchange({})) {}
+    ListenerList& operator=(ListenerList&& other) noexcept;
 
     bool HasListeners() const;
 
 protected:
     void Add(std::shared_ptr<Listener> listener);
-    std::vector<std::shared_ptr<Listener>> Snapshot() const;
+    Listeners Snapshot() const;
 
 private:
-    std::vector<std::shared_ptr<Listener>> listeners;
+    std::atomic<std::shared_ptr<const Listeners>> listeners;
 };
 
 }  // namespace Detail

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Velto::Common {
 namespace {
 
@@ -40,6 +43,30 @@ TEST(ObservablePropertyTest, ANotificationRunsOverTheListenersItBeganWith) {
     property.SetValue(2);
 
     EXPECT_EQ(calls, "removed added ");
+}
+
+TEST(ObservablePropertyTest, ListenersAddedAndRemovedOnSeveralThreadsAtOnceAreAllKeptOrAllGone) {
+    ObservablePropertyInt property;
+    std::atomic<int> heard = 0;
+    constexpr int threadCount = 4;
+    constexpr int perThread = 500;
+    std::vector<std::vector<Engine::Subscription>> kept(threadCount);
+    std::vector<std::thread> threads;
+    for (auto& subscriptions : kept) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < perThread; ++i) {
+                subscriptions.push_back(property.AddListener([&] { ++heard; }));
+                Engine::Subscription dropped = property.AddListener([&] { heard += 1000000; });
+                property.RemoveListener(dropped);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+
+    property.SetValue(1);
+    EXPECT_EQ(heard, threadCount * perThread);
 }
 
 TEST(ObservablePropertyTest, AListenerThatThrowsKeepsTheOldValue) {
