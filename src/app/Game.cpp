@@ -25,7 +25,7 @@ void BindOutsideWorld(Engine::Container& services) {
     const Sandbox::WallClock now = [&clock = Engine::Clock::Current()] {
         return Engine::ToUnixSeconds(clock.UtcNow());
     };
-    const std::filesystem::path sandboxFolder = services.Resolve<Engine::SaveFolder>().Path() / "sandbox";
+    const std::filesystem::path sandboxFolder = services.Resolve<Engine::SaveFolder>().GetPersistentPath() / "sandbox";
     services.Bind<Sandbox::Backend>(sandboxFolder, now);
     services.Bind<Sandbox::SandboxBilling>(sandboxFolder / "store.json").As<Engine::IStore>();
     services.Start();

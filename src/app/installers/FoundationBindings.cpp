@@ -1,4 +1,4 @@
-#include "app/installers/AppBindings.h"
+#include "app/installers/AppInstaller.h"
 #include "app/loading/UnhandledRejectionLogger.h"
 #include "device/haptics/HapticsAdapter.h"
 #include "device/haptics/VibrationSignalsListener.h"
@@ -22,7 +22,7 @@ namespace Quarn::Pellando {
 
 using namespace Velto::Common;
 
-void AppBindings::BindFoundation(Engine::Container& container) {
+void AppInstaller::BindFoundation(Engine::Container& container) {
     container.Bind<ContextsBridge>();
     Engine::BindNewComponent<RegularUpdater>(container).As<IUpdater<IRegularUpdatable>>();
     Engine::BindNewComponent<LateUpdater>(container).As<IUpdater<ILateUpdatable>>();
@@ -40,7 +40,7 @@ void AppBindings::BindFoundation(Engine::Container& container) {
     container.Bind<IsGameplayTutorialChecker>();
 }
 
-void AppBindings::BindDeviceSettings(Engine::Container& container) {
+void AppInstaller::BindDeviceSettings(Engine::Container& container) {
     container.Bind<GameSettingsApplicator>().As<ISettingsApplicator>();
     container.Bind<VibrationSignalsListener>();
     container.Bind<HapticsAdapter>().As<IVibrationExecutor>();

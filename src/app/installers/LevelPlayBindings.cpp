@@ -1,4 +1,4 @@
-#include "app/installers/AppBindings.h"
+#include "app/installers/AppInstaller.h"
 #include "engine/scene/Installer.h"
 #include "level/boosters/BoosterCounter.h"
 #include "level/combo/ComboCounter.h"
@@ -19,13 +19,16 @@
 
 namespace Quarn::Pellando {
 
-void AppBindings::BindBoard(Engine::Container& container) {
+void AppInstaller::BindBoard(Engine::Container& container) {
     container.Bind<ExtendedParticleFactory>().As<ParticleFactory>();
-    container.Bind<DefaultWorld>().As<Engine::World>().Eager();
     container.Bind<UnitsEntitiesCustomPrefabProvider>().As<IUnitEntityPrefabProvider>();
 }
 
-void AppBindings::BindLevelPlay(Engine::Container& container) {
+void AppInstaller::BindEcsDependencies(Engine::Container& container) {
+    container.Bind<DefaultWorld>().As<Engine::World>().Eager();
+}
+
+void AppInstaller::BindLevelPlay(Engine::Container& container) {
     container.Bind<SimplePauseHandler>().As<IPauseHandler>();
     container.Bind<MenuChecker>();
     container.Bind<CanPlayChecker>();

@@ -1,4 +1,4 @@
-#include "app/installers/AppBindings.h"
+#include "app/installers/AppInstaller.h"
 #include "engine/core/SaveFolder.h"
 #include "engine/scene/Installer.h"
 #include "foundation/runtime/UnsavedChangesSaver.h"
@@ -33,7 +33,7 @@ void BindServerData(Engine::Container& container, const std::string& name) {
 
 }  // namespace
 
-void AppBindings::BindProfile(Engine::Container& container, const std::string& scrambleKey) {
+void AppInstaller::LoadProfile(Engine::Container& container) {
     container.Bind<Profile>(std::cref(container.Resolve<Engine::SaveFolder>()), scrambleKey);
     BindLocalData<AgreementLocalData>(container, "agreement");
     BindLocalData<GameSettingsLocalData>(container, "game_settings");

@@ -16,7 +16,7 @@ public:
     /// The user's data folder for an application of that name.
     static std::filesystem::path DefaultFor(std::string_view applicationName);
 
-    const std::filesystem::path& Path() const { return path; }
+    const std::filesystem::path& GetPersistentPath() const { return path; }
 
 private:
     std::filesystem::path path;

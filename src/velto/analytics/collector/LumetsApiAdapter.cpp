@@ -33,7 +33,8 @@ void LumetsApiAdapter::Load() {
     session.emplace(LumetSession::Minutes(sessionTimeout));
     resource = GetObject().Scope().Create<LumetResource>(ServerApi::ServiceConfig{url, appKey},
                                                          fmt::format("/prod/{}/{}", projectName, GetPlatform()));
-    statStorage = std::make_shared<StatStorage>(saveFolder->Path() / gameAnalytics->Configuration().folder);
+    statStorage =
+        std::make_shared<StatStorage>(appDataPath->GetPersistentPath() / gameAnalytics->Configuration().folder);
     LoadStoredBatches();
     Launch(KeepStorageUpdated());
 }

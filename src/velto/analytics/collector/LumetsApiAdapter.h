@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/SaveFolder.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/host/Application.h"
 #include "velto/analytics/ApiAdapter.h"
@@ -8,6 +7,7 @@
 #include "velto/analytics/collector/LumetSession.h"
 #include "velto/analytics/collector/QueueInvoker.h"
 #include "velto/analytics/storage/StatStorage.h"
+#include "velto/common/AppDataPath.h"
 
 namespace Velto::Analytics {
 
@@ -51,7 +51,7 @@ private:
 
     Engine::Injected<Engine::Application> application;
     Engine::Injected<Engine::ThreadPool> pool;
-    Engine::Injected<Engine::SaveFolder> saveFolder;
+    Engine::Injected<Velto::Common::AppDataPath> appDataPath;
 
     std::string url;  // ends in "/collect"
     std::string projectName;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/SaveFolder.h"
 #include "engine/inject/Injected.h"
 #include "engine/inject/Lifecycle.h"
 #include "velto/backend/BackendConfig.h"
 #include "velto/backend/configs/StorageBase.h"
+#include "velto/common/AppDataPath.h"
 
 namespace Velto::Backend {
 
@@ -39,11 +39,12 @@ private:
 
     Engine::Injected<BackendConfig> backendConfig;
     Engine::Injected<ConfigSrcJsonTypeConverter> configSrcJsonTypeConverter;
-    Engine::Injected<Engine::SaveFolder> saveFolder;
+    Engine::Injected<Velto::Common::AppDataPath> appDataPath;
     Engine::Injected<Engine::Resources> resources;
-    std::filesystem::path listFile = ConfigPathProvider::GetPath(saveFolder->Path(), "cfg") / "aggregation";
-    MetaStorage meta{saveFolder->Path(), *resources, MetaFolder, backendConfig->configCacheKey};
-    SrcStorage src{saveFolder->Path(), *resources, "cfg/src", backendConfig->configCacheKey};
+    std::filesystem::path listFile =
+        ConfigPathProvider::GetPath(appDataPath->GetPersistentPath(), "cfg") / "aggregation";
+    MetaStorage meta{appDataPath->GetPersistentPath(), *resources, MetaFolder, backendConfig->configCacheKey};
+    SrcStorage src{appDataPath->GetPersistentPath(), *resources, "cfg/src", backendConfig->configCacheKey};
     AggregationInfo aggregationInfo;
 
     static constexpr const char* MetaFolder = "cfg/meta";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/SaveFolder.h"
 #include "engine/core/TypeRegistry.h"
+#include "velto/common/AppDataPath.h"
 #include "velto/common/documents/ProfileData.h"
 #include "velto/common/documents/ProfilePathProvider.h"
 
@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view DefaultScrambleKey = "q7#Lm2!vZp9$Tk4&xB6+";
 
     /// Keeps its documents below the save folder.
-    explicit Profile(const Engine::SaveFolder& saveFolder, std::string scrambleKey = std::string(DefaultScrambleKey))
-        : Profile(saveFolder.Path(), std::move(scrambleKey)) {}
+    explicit Profile(const AppDataPath& appDataPath, std::string scrambleKey = std::string(DefaultScrambleKey))
+        : Profile(appDataPath.GetPersistentPath(), std::move(scrambleKey)) {}
 
     template <std::derived_from<LocalProfileData> T>
     std::shared_ptr<T> InitLocalData(const std::string& name) {
