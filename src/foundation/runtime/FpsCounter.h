@@ -13,14 +13,19 @@ public:
     static constexpr int Samples = 60;
 
     void Initialize() override { updater->Register(*this); }
-    void Dispose() override { updater->Unregister(*this); }
+    void Dispose() override {
+        isDestroyed = true;  // the removal waits for the end of a pass that is under way
+        updater->Unregister(*this);
+    }
     void UpdateManually(float deltaTime) override;
+    bool IsDestroyed() const override { return isDestroyed; }
 
 private:
     Engine::Injected<Engine::SignalBus> signalBus;
     Engine::Injected<Velto::Common::IUpdater<IRegularUpdatable>> updater;
     int count = Samples;
     double totalTime = 0;
+    bool isDestroyed = false;
 };
 
 }  // namespace Quarn::Pellando

@@ -40,6 +40,28 @@ TEST_F(RuntimeSignalsTest, TheFrameRateOfEverySixtyFramesIsRoundedUpEvenInAPause
     EXPECT_THAT(rates, testing::ElementsAre(30, 67, 60));
 }
 
+TEST_F(RuntimeSignalsTest, AFrameRateCounterDisposedDuringAPassIsNotCalledInIt) {
+    struct Disposer : IRegularUpdatable {
+        void UpdateManually(float) override { onUpdate(); }
+        std::function<void()> onUpdate = [] {};
+    } disposer;
+    Engine::BindNewComponent<RegularUpdater>(Scope()).As<IUpdater<IRegularUpdatable>>();
+    Scope().Bind<FpsCounter>();
+    Scope().Resolve<IUpdater<IRegularUpdatable>>().Register(disposer);  // called before the counter
+    Scope().Start();
+    int signals = 0;
+    const auto listener = Bus().Subscribe<FpsSignal>([&] { ++signals; });
+    runtime.RunFrame(1.0 / 60);  // the registrations take effect after it
+    for (int frame = 1; frame < FpsCounter::Samples; ++frame) {
+        runtime.RunFrame(1.0 / 60);
+    }
+    ASSERT_EQ(signals, 0);
+
+    disposer.onUpdate = [&] { Scope().Resolve<FpsCounter>().Dispose(); };
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(signals, 0) << "the last sample of the count fell after the counter was disposed";
+}
+
 TEST_F(RuntimeSignalsTest, APauseIsFollowedByTheSoftLock) {
     Instantiate(R"({"components": {"ApplicationStatusNotifier": {}}})");
     std::string heard;
