@@ -1,4 +1,6 @@
 #include "engine/core/JsonMapping.h"
+#include "profile/counters/CurrencyProgressData.h"
+#include "profile/counters/ResourcesProgressData.h"
 #include "profile/local/AdsLocalData.h"
 #include "profile/local/AgreementLocalData.h"
 #include "profile/local/AnalyticsLocalData.h"
@@ -26,6 +28,19 @@ Json Generated() {
     document.OnGenerate();
     document.OnLoaded();
     return Json::parse(Engine::ToJsonText(document));
+}
+
+template <class Document, class Key>
+concept Spendable = requires(Document document, Key key) {
+    document.TrySubtractValue(key, 1);
+};
+
+// A payment takes from what the player owns, which the backend keeps, never from the device's own note of it.
+TEST(LocalDocuments, OfCountsCannotBeSpentFrom) {
+    EXPECT_FALSE((Spendable<CurrencyLocalData, CurrencyType>));
+    EXPECT_FALSE((Spendable<ResourcesLocalData, ResourceType>));
+    EXPECT_TRUE((Spendable<CurrencyProgressData, CurrencyType>));
+    EXPECT_TRUE((Spendable<ResourcesProgressData, ResourceType>));
 }
 
 // The files of earlier versions are read with these keys, so a renamed member would lose what they hold.
