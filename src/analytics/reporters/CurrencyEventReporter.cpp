@@ -15,7 +15,7 @@ class CurrencyEventReporter : public GameReporter {
 
             ReportInfo info;
             info.SetValue("action", change.from < change.to ? "add" : "spent");
-            info.SetValue("item_id", InAppItemId::MONEY);
+            info.SetValue("item_id", InAppItemId::MONEY_STR);
             info.SetValue("amount", std::abs(std::int64_t{change.to} - change.from));
             info.SetValue("amount_total", change.to);
             info.SetValue("place", menuChecker->InMenu() ? "other" : "level");

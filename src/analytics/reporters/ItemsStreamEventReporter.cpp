@@ -1,4 +1,5 @@
 #include "analytics/reporters/GameReporter.h"
+#include "analytics/reporters/ReportInfoWrapper.h"
 #include "foundation/economy/InAppItemId.h"
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/EconomySignals.h"
@@ -48,11 +49,11 @@ class ItemsStreamEventReporter : public GameReporter {
                             signal.price.amount));
         });
         On<AddExtraTimeSignal>([this](const auto& signal) {
-            Report(Movement(InAppItemId::TIME, "add", signal.amount, signal.amount, signal.price));
+            Report(Movement(InAppItemId::TIME_STR, "add", signal.amount, signal.amount, signal.price));
         });
         On<ReceiveLivesSignal>([this](const auto& signal) {
             const int price = signal.price ? signal.price->amount : 0;
-            Report(Movement(InAppItemId::LIFE, "add", signal.amount, Total(ResourceType::Life), price));
+            Report(Movement(InAppItemId::LIFE_STR, "add", signal.amount, Total(ResourceType::Life), price));
         });
         On<PurchasePackSignal>([this](const auto& signal) {
             ReportBundle(signal.packContent.itemList, signal.packContent.price.productId, signal.bundleId);
@@ -63,7 +64,7 @@ class ItemsStreamEventReporter : public GameReporter {
     }
 
     void ReportHelperSpent(GameHelper helper) { Report(Movement(IdOf(helper), "spent", 1, Total(helper))); }
-    void ReportLifeSpent(int total) { Report(Movement(InAppItemId::LIFE, "spent", 1, total)); }
+    void ReportLifeSpent(int total) { Report(Movement(InAppItemId::LIFE_STR, "spent", 1, total)); }
 
     void ReportBundle(const std::vector<ItemList>& items, const std::string& productId, const std::string& bundleId) {
         for (const ItemList& item : items) {
@@ -80,13 +81,13 @@ class ItemsStreamEventReporter : public GameReporter {
     }
 
     static ReportInfo Movement(const auto& itemId, std::string_view action, int amount, int total, int coinPrice = 0) {
-        ReportInfo info;
-        info.SetValue("item_id", itemId);
-        info.SetValue("action", action);
-        info.SetValue("amount", amount);
-        info.SetValue("amount_total", total);
-        info.SetValue("price", coinPrice);
-        return info;
+        return ReportInfoWrapper::Wrap()
+            .SetValue("item_id", itemId)
+            .SetValue("action", action)
+            .SetValue("amount", amount)
+            .SetValue("amount_total", total)
+            .SetValue("price", coinPrice)
+            .Unwrap();
     }
 
     static std::string IdOf(GameHelper helper) {

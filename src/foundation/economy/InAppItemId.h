@@ -3,6 +3,7 @@
 #include "foundation/economy/GameHelper.h"
 
 #include <map>
+#include <string>
 
 /// The numbers by which the economy files and the analytics name the goods.
 namespace Quarn::Pellando::InAppItemId {
@@ -16,6 +17,17 @@ inline constexpr int HINT = 300003;
 inline constexpr int MAGNET = 400001;
 inline constexpr int TIMER = 400002;
 inline constexpr int NOADS = 500001;
+
+// The same, as the analytics write them.
+inline const std::string LIFE_STR = std::to_string(LIFE);
+inline const std::string MONEY_STR = std::to_string(MONEY);
+inline const std::string TIME_STR = std::to_string(TIME);
+inline const std::string LAMP_STR = std::to_string(LAMP);
+inline const std::string ICE_STR = std::to_string(ICE);
+inline const std::string HINT_STR = std::to_string(HINT);
+inline const std::string MAGNET_STR = std::to_string(MAGNET);
+inline const std::string TIMER_STR = std::to_string(TIMER);
+inline const std::string NOADS_STR = std::to_string(NOADS);
 
 // The ranges leave room for more helpers than there are.
 constexpr bool IsBooster(int id) {
