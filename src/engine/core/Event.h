@@ -48,7 +48,8 @@ private:
 
 }  // namespace Detail
 
-/// Keeps a listener subscribed. Once it is reset, replaced or destroyed the listener is never called again.
+/// Keeps a listener subscribed. Once it is reset, replaced or destroyed, no notification that begins after it calls
+/// the listener, nor one under way on the same thread. A call already running on another thread is not waited for.
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;

@@ -41,6 +41,9 @@ void LevelEnd::Win() {
 }
 
 void LevelEnd::GiveUp() {
+    if (IsWon()) {
+        return;
+    }
     outcome = Outcome::Lost;
     userProfileDataSaver->StoreTogether([this] {
         signalBus->Fire(LevelSaveResultSignal{.isSuccess = false});
@@ -49,6 +52,9 @@ void LevelEnd::GiveUp() {
 }
 
 void LevelEnd::Leave() {
+    if (IsWon()) {
+        return;  // the win has already taken the player to its windows, and on to the menu
+    }
     userProfileDataSaver->StoreTogether([this] {
         signalBus->Fire(GoToMetaSignal{.onPlaying = true});
         EndStreakAndForfeitLife();
@@ -56,6 +62,9 @@ void LevelEnd::Leave() {
 }
 
 void LevelEnd::Restart() {
+    if (IsWon()) {
+        return;
+    }
     outcome = Outcome::Lost;
     userProfileDataSaver->StoreTogether([this] {
         signalBus->Fire<LevelManualRestartSignal>();

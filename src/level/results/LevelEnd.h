@@ -17,7 +17,7 @@ class UserProfileDataSaver;
 /// order written at each operation, all of it in one write: a kill keeps the whole end or none of it.
 ///
 /// Merges and bonuses play on after a level is decided; whatever could turn that into a second result asks here
-/// first.
+/// first. A won level is not ended again: a give-up, a leave or a restart after the win does nothing.
 class LevelEnd {
 public:
     LevelEnd();

@@ -3,6 +3,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/WindowSignals.h"
+#include "level/results/LevelEnd.h"
 #include "ui/windows/level/PauseWindow.h"
 #include "ui/windows/levelshop/TimePurchaseWindow.h"
 #include "velto/gui/windows/WindowShower.h"
@@ -38,7 +39,7 @@ void CoreGameHUD::PauseGame() {
 }
 
 void CoreGameHUD::BackToMainMenu() {
-    signalBus->Fire<GoToMetaSignal>();  // which closes this window
+    levelEnd->Leave();  // whose way to the menu closes this window
 }
 
 void CoreGameHUD::RestartLevel() {

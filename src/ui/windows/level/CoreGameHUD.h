@@ -8,6 +8,8 @@ class SignalBus;
 
 namespace Quarn::Pellando {
 
+class LevelEnd;
+
 /// Frames a level: the timer, the combo and the pause button above the board, the boosters below it.
 class CoreGameHUD : public Velto::GUI::WindowBase {
 public:
@@ -27,6 +29,7 @@ private:
     void SetComboShownBeside(const Engine::Handle<WindowBase>& window, bool shown);
 
     Engine::Injected<Engine::SignalBus> signalBus;
+    Engine::Injected<LevelEnd> levelEnd;
 
     Engine::Handle<Engine::RectTransform> timer;
     Engine::Handle<Engine::RectTransform> maxComboPanel;

@@ -16,7 +16,7 @@ WindowBase::~WindowBase() {
 
 void WindowBase::Initialize() {
     // A template that names no rectangle has its content under the safe area that the kit gives it. One without
-    // a safe area is moved and faded as a whole: a child added now would be empty, and hold nothing of the window.
+    // a safe area is moved and faded as a whole.
     if (!animatedRectTransform) {
         if (const UISafeArea* safeArea = GetObject().GetComponentInChildren<UISafeArea>()) {
             animatedRectTransform = Engine::RectTransform::Of(safeArea->GetObject());
