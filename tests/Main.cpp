@@ -1,3 +1,5 @@
+#include "engine/host/Allocator.h"
+
 #include <gmock/gmock.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -8,6 +10,7 @@ extern "C" int dlclose(void*) {
 #endif
 
 int main(int argc, char** argv) {
+    Engine::TuneAllocator();
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

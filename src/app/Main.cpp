@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/host/Allocator.h"
 #include "engine/host/Window.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) try {
     using namespace Quarn::Pellando;
+    Engine::TuneAllocator();
 
     auto parsed = ParseCommandLine(Program::Game, argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) {

@@ -1,3 +1,4 @@
+#include "engine/host/Allocator.h"
 #include "tests/playtest/Commands.h"
 #include "tests/playtest/Driver.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv) try {
     using namespace Quarn::Pellando;
+    Engine::TuneAllocator();
 
     const auto parsed = ParseCommandLine(Program::Playtest, argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) {

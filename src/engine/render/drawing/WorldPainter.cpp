@@ -5,10 +5,6 @@
 
 #include <array>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace Engine {
 namespace {
 
@@ -17,27 +13,6 @@ struct BillboardVertex {
     Vec2 uv;
     Vec4 color;  // premultiplied
 };
-
-/// A software driver allocates and frees megabytes of triangle lists in every frame. When the C library hands that
-/// memory back to the system each time, the page faults cost twice as much as the drawing.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
-#endif
-}
-
-#ifdef __GLIBC__
-/// Each thread that allocates gets an arena of its own, up to eight for each core, and an arena keeps what was freed at
-/// its top. The driver's threads and those that rasterise pictures come and go, and their arenas grew by megabytes over
-/// a long game that nothing used; a few arenas serve them as well. The C library reads the limit before the second
-/// thread allocates, so it is set as the program loads.
-const bool hasFewArenas = [] {
-    constexpr int Arenas = 4;
-    return mallopt(M_ARENA_MAX, Arenas) == 1;
-}();
-#endif
 
 /// Where the meshes may lie on the screen: their boxes seen from the camera.
 ScreenArea AreaOf(std::span<const VisibleMesh> meshes, const View& view) {
@@ -82,9 +57,7 @@ WorldPainter::WorldPainter(Resources& content)
                                         {{3, offsetof(BillboardVertex, position)},
                                          {2, offsetof(BillboardVertex, uv)},
                                          {4, offsetof(BillboardVertex, color)}},
-                                        Gl::Geometry::Usage::Stream) {
-    KeepFreedMemory();
-}
+                                        Gl::Geometry::Usage::Stream) {}
 
 void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const Gl::RenderTarget& destination) {
     cache.DropDeadMeshes();
