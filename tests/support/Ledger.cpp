@@ -12,6 +12,7 @@
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/LocationSignals.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "profile/progress/LevelProgressData.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "tests/playtest/Driver.h"

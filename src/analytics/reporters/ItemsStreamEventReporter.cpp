@@ -6,6 +6,7 @@
 #include "foundation/signals/LevelSignals.h"
 #include "meta/economy/EconomyData.h"
 #include "meta/economy/PriceParser.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "profile/counters/CompositeValueProvider.h"
 
 namespace Quarn::Pellando {

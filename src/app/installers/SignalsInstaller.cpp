@@ -11,6 +11,7 @@
 #include "foundation/signals/SimulationSignals.h"
 #include "foundation/signals/TutorialSignals.h"
 #include "foundation/signals/WindowSignals.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 
 namespace Quarn::Pellando {
 

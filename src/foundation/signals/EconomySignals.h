@@ -14,10 +14,6 @@ struct PurchaseData;
 
 namespace Quarn::Pellando {
 
-struct ItemContent;
-struct OfferContent;
-struct PackContent;
-
 /// The coin count has changed.
 struct CurrencyActivitySignal {
     int id = 0;             // the item that the coins were for, or came from
@@ -46,23 +42,6 @@ struct RecoveringLifeSignal {
 struct ApplyPurchaseSignal {
     const Velto::Purchasing::PurchaseData& purchaseData;
     std::function<void(bool)> onComplete;
-};
-
-// A purchase has been handed out, by its kind.
-
-struct PurchasePackSignal {
-    const PackContent& packContent;
-    std::string bundleId;
-};
-
-struct PurchaseOffersSignal {
-    const OfferContent& offerContent;
-    std::string bundleId;
-};
-
-struct PurchaseCoinsSignal {
-    const ItemContent& itemContent;
-    std::string bundleId;
 };
 
 /// Bought coins have been added.

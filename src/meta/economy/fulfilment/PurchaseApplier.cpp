@@ -3,6 +3,7 @@
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
 #include "meta/economy/EconomyFiles.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "meta/rewards/GameRewardsToAnimateAtMenu.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/CurrencyProgressData.h"
