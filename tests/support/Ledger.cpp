@@ -16,6 +16,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "tests/playtest/Driver.h"
+#include "ui/windows/locations/BuildLocationItemSignal.h"
 #include "ui/windows/locations/LocationStateMachine.h"
 #include "velto/purchasing/PurchaseData.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/signals/LocationSignals.h"
 #include "meta/locations/ILocationItem.h"
 #include "profile/progress/LocationProgressData.h"
+#include "ui/windows/locations/BuildLocationItemSignal.h"
 #include "ui/windows/locations/LocationStateMachine.h"
 
 namespace Quarn::Pellando {

@@ -12,6 +12,8 @@
 #include "foundation/signals/TutorialSignals.h"
 #include "foundation/signals/WindowSignals.h"
 #include "meta/economy/fulfilment/PurchaseSignals.h"
+#include "meta/locations/LocationItemSignals.h"
+#include "ui/windows/locations/BuildLocationItemSignal.h"
 
 namespace Quarn::Pellando {
 
@@ -60,7 +62,7 @@ public:
 
         // Location
         bus->Declare<OnLocationCreateSignal, LocationItemShowSignal, LocationItemBecameAvailableSignal, LockItemSignal,
-                     UnlockItemSignal, UnlockItemSignal::Start, NotEnoughStarsToCompleteTaskSignal,
+                     UnlockItemSignal, UnlockItemStartSignal, NotEnoughStarsToCompleteTaskSignal,
                      BuildLocationItemSignal, LocationItemBuildSignal, OnLocationItemBuiltSignal,
                      LocationCompletedSignal, ShowLocationCompleteRewardsSignal, RewardsDataSet, RewardsReceivedSignal,
                      BuildAllLocationItemsSignal, FinishRebuildingLocationItemsSignal, LoadNextLocationSignal,

@@ -5,12 +5,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Quarn::Pellando {
 
-class ILocationItem;
-struct LocationInput;
 struct LocationRewardData;
 
 struct OnLocationCreateSignal {
@@ -25,25 +22,13 @@ struct LocationItemBecameAvailableSignal {
     int analyticsId = 0;
 };
 
-struct LockItemSignal {
-    std::vector<ILocationItem*> items;
-};
-
-struct UnlockItemSignal {
-    struct Start {
-        static constexpr bool TriggersSound = true;
-    };
-
-    ILocationItem* item = nullptr;
+/// An item starts to unlock.
+struct UnlockItemStartSignal {
+    static constexpr bool TriggersSound = true;
 };
 
 struct NotEnoughStarsToCompleteTaskSignal {
     int locationItemAnalyticsId = 0;
-};
-
-/// The player has paid for an item. Whoever needs the request later copies it.
-struct BuildLocationItemSignal {
-    const LocationInput& input;
 };
 
 /// An item starts its build animation.

@@ -24,7 +24,7 @@ void AudioSignalReferencesConfig::Subscribe(SoundEventComponent& component, Soun
     }
     for (const std::string& name : row->second) {
         if (!SubscribeToOneOf<LevelSaveResultSignal::LevelCompleteSignal, LevelSaveResultSignal::LevelFailSignal,
-                              PlayingStartSignal, UnlockItemSignal::Start, TimeIsUp, UnitsMergeSignal,
+                              PlayingStartSignal, UnlockItemStartSignal, TimeIsUp, UnitsMergeSignal,
                               LevelCompleteAnnounceSignal, FinalUnitStartMoveSoundSignal>(component, name)) {
             throw std::invalid_argument(name + " is no signal that triggers a sound");
         }

@@ -10,6 +10,7 @@
 #include "profile/counters/ResourcesProgressData.h"
 #include "profile/local/LocationProgressLocalData.h"
 #include "profile/progress/LocationProgressData.h"
+#include "ui/windows/locations/BuildLocationItemSignal.h"
 #include "ui/windows/locations/LocationFinishWindows.h"
 #include "velto/gui/windows/WindowShower.h"
 

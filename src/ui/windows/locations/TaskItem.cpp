@@ -13,6 +13,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "meta/locations/ILocationItem.h"
 #include "profile/counters/ResourcesProgressData.h"
+#include "ui/windows/locations/BuildLocationItemSignal.h"
 #include "ui/windows/locations/LocationStateMachine.h"
 #include "ui/windows/locations/TasksWindow.h"
 #include "ui/windows/menu/EarnStarsWindow.h"

@@ -9,6 +9,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "level/presentation/effects/ParticleContainer.h"
 #include "level/presentation/effects/ParticleFactory.h"
+#include "meta/locations/LocationItemSignals.h"
 #include "profile/progress/LocationProgressData.h"
 #include "ui/windows/animation/MainMenuWindowAnimator.h"
 #include "ui/windows/leaderboard/LeaderboardWindow.h"
