@@ -1,4 +1,3 @@
-#include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Random.h"
 #include "engine/host/Input.h"
@@ -8,8 +7,6 @@
 #include "velto/common/AppExt.h"
 
 namespace Quarn::Pellando {
-
-class IAdsShower;
 
 /// Switches its object off in the shipped build, and with it the debug objects below. The developer keys bring
 /// them out of the shipped build too, so that they can be tried on it.
@@ -32,17 +29,6 @@ class CheatSpawnUnits : public Engine::Component {
     void Spawn() {}
 
     ENGINE_FIELDS(CheatSpawnUnits, (Engine::Component), Spawn);
-};
-
-/// The settings of a cheat panel's ads switch. The cheat itself is not part of the shipped game.
-/// No template places it; it would sit on the ads switch of the cheats window.
-class CheatInterstitialsToggler : public Engine::Component {
-    Engine::InjectedLate<IAdsShower> adsShower;
-    Engine::Handle<Engine::Graphic> graphic;
-    Engine::Color enabledColor;
-    Engine::Color disabledColor;
-
-    ENGINE_FIELDS(CheatInterstitialsToggler, (Engine::Component), graphic, enabledColor, disabledColor);
 };
 
 /// Marks the borders of a board in a scene file.
@@ -83,7 +69,6 @@ class TestJumper : public Engine::Component {
 ENGINE_COMPONENT(NonProductionActiveToggler);
 ENGINE_COMPONENT(CheatsActivator);
 ENGINE_COMPONENT(CheatSpawnUnits);
-ENGINE_COMPONENT(CheatInterstitialsToggler);
 ENGINE_COMPONENT(BordersVisualizer);
 ENGINE_COMPONENT(TestPlayButton);
 ENGINE_COMPONENT(TestJumper);
