@@ -14,6 +14,7 @@
 #include "profile/lives/PastTimeValueRecoverApplier.h"
 #include "profile/progress/LocationProgressData.h"
 #include "profile/state/UserStateTracker.h"
+#include "ui/windows/level/UserStateFollower.h"
 
 namespace Quarn::Pellando {
 
@@ -27,6 +28,7 @@ public:
         container.Bind<ConnectionRestoredProfileReauthenticator>();
         container.Bind<CurrentLocationTypeGetter>();
         container.Bind<UserStateTracker>();
+        container.Bind<UserStateFollower>();
         container.Bind<RewardApplier>();
         BindCounters(container);
         BindLives(container);
