@@ -9,6 +9,8 @@
 #include "simulation/levels/LevelConfig.h"
 #include "tests/support/Journey.h"
 #include "velto/gui/components/UISafeArea.h"
+#include "velto/gui/windows/UserInterfaceConfig.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 #include <gmock/gmock.h>
@@ -169,6 +171,27 @@ TEST_F(ContentTest, EveryWindowHasASafeArea) {
         Object& copy = Template(path).Instantiate(game->Scope(), &window);
         EXPECT_NE(copy.GetComponent<Velto::GUI::WindowBase>(), nullptr);
         EXPECT_NE(copy.GetComponentInChildren<Velto::GUI::UISafeArea>(), nullptr);
+        copy.Destroy();
+        game->Step();
+    }
+}
+
+// Code below the windows names some of them by a declared class alone; a misnamed one would find no window.
+TEST_F(ContentTest, EveryWindowNamedByTypeIsOneTheGameHas) {
+    const auto& config = game->Resolve<Velto::GUI::UserInterfaceConfig>();
+    Object& window = game->Resolve<Velto::GUI::WindowsContainer>().Windows().back()->GetObject();
+    const auto& named = Velto::GUI::WindowTypesNamed();
+    ASSERT_FALSE(named.empty());
+    for (const TypeId type : named) {
+        const std::string_view name = Unqualified(type.Name());
+        const auto path = config.TryGetPath(name, Content());
+        if (!path) {
+            ADD_FAILURE() << name << " is asked for by its type, and the game has no window of it";
+            continue;
+        }
+        Object& copy = Template(*path).Instantiate(game->Scope(), &window);
+        const auto* shown = copy.GetComponent<Velto::GUI::WindowBase>();
+        EXPECT_TRUE(shown && Velto::GUI::IsA(*shown, type)) << *path << " holds no " << name;
         copy.Destroy();
         game->Step();
     }

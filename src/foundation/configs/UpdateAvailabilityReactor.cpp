@@ -5,6 +5,7 @@
 #include "foundation/configs/IUpdateWindow.h"
 #include "foundation/configs/MinimumClientVersion.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -14,7 +15,7 @@ void UpdateAvailabilityReactor::Check() {
     if (!configsRepository->Pull<MinimumClientVersion>()->Excludes(application->Version())) {
         return;
     }
-    if (auto* window = windowShower->ShowAs<IUpdateWindow>(Engine::TypeId::Of<UpdateWindow>(),
+    if (auto* window = windowShower->ShowAs<IUpdateWindow>(Velto::GUI::WindowType<UpdateWindow>,
                                                            Velto::GUI::WindowLayer::Foreground)) {
         window->Init(/*allowUpdateLater=*/false);
     }

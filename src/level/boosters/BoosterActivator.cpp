@@ -8,6 +8,7 @@
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/counters/GameHelpersProgressData.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -26,7 +27,7 @@ void BoosterActivator::OnTryActivateBooster(const TryActivateBoosterSignal& requ
         userProfileDataSaver->CommitChanges(*gameHelpersProgressData);
         signalBus->Fire(BoosterActivatedSignal{booster});
     } else if (const ShopItemConfig* pack = gameHelpersShopConfig->TryGet(booster)) {
-        if (auto* shop = windowShower->ShowAs<IBoosterShopWindow>(Engine::TypeId::Of<BuyGameHelpersWindow>(),
+        if (auto* shop = windowShower->ShowAs<IBoosterShopWindow>(Velto::GUI::WindowType<BuyGameHelpersWindow>,
                                                                   Velto::GUI::WindowLayer::Foreground)) {
             shop->Init(booster, *pack, /*withPause=*/true, {});
         }

@@ -2,6 +2,7 @@
 
 #include "level/loop/ILivesOfferWindow.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -20,11 +21,11 @@ bool CanPlayChecker::Check(std::function<void()> onSuccess) {
     }
 
     if (auto* livesWindow =
-            windowShower->ShowAs<ILivesOfferWindow>(Engine::TypeId::Of<GainLivesWindow>(), WindowLayer::Foreground)) {
+            windowShower->ShowAs<ILivesOfferWindow>(Velto::GUI::WindowType<GainLivesWindow>, WindowLayer::Foreground)) {
         livesWindow->Init(/*showBuyOption=*/true, /*useNoMoreLivesTitle=*/true, std::move(onSuccess));
     }
-    windowShower->SetAside(Engine::TypeId::Of<BriefingWindow>(), WindowLayer::Foreground);
-    windowShower->SetAside(Engine::TypeId::Of<StreakVictoryInfoWindow>(), WindowLayer::Foreground);
+    windowShower->SetAside(Velto::GUI::WindowType<BriefingWindow>, WindowLayer::Foreground);
+    windowShower->SetAside(Velto::GUI::WindowType<StreakVictoryInfoWindow>, WindowLayer::Foreground);
     return false;
 }
 

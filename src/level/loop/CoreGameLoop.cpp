@@ -13,6 +13,7 @@
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "level/results/LevelEnd.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -53,7 +54,7 @@ void CoreGameLoop::OnDestroy() {
 }
 
 void CoreGameLoop::OnPreStartGame() {
-    windowShower->Show(Engine::TypeId::Of<BriefingWindow>(), WindowLayer::Foreground);
+    windowShower->Show(Velto::GUI::WindowType<BriefingWindow>, WindowLayer::Foreground);
     chosenPreboostersStorageCreator->Create();
 }
 
@@ -62,7 +63,7 @@ void CoreGameLoop::OnLevelSaveResult(const LevelSaveResultSignal& result) {
         signalBus->Fire<LevelSaveResultSignal::LevelCompleteSignal>();
     } else {
         pauseHandler->Pause();
-        windowShower->Show(Engine::TypeId::Of<LevelFailWindow>(), WindowLayer::Foreground);
+        windowShower->Show(Velto::GUI::WindowType<LevelFailWindow>, WindowLayer::Foreground);
         signalBus->Fire<LevelSaveResultSignal::LevelFailSignal>();
     }
 }

@@ -1,5 +1,6 @@
 #include "level/loop/MenuChecker.h"
 
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
@@ -8,11 +9,11 @@ class CoreGameHUD;
 class MainMenuWindow;
 
 bool MenuChecker::InMenu() const {
-    return windowsContainer->Contains(Engine::TypeId::Of<MainMenuWindow>());
+    return windowsContainer->Contains(Velto::GUI::WindowType<MainMenuWindow>);
 }
 
 bool MenuChecker::InLevel() const {
-    return windowsContainer->Contains(Engine::TypeId::Of<CoreGameHUD>());
+    return windowsContainer->Contains(Velto::GUI::WindowType<CoreGameHUD>);
 }
 
 }  // namespace Quarn::Pellando

@@ -10,6 +10,7 @@
 #include "level/timer/Timer.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -40,7 +41,7 @@ void LevelProgressCoordinatorBase::SaveLevelResult() {
 Engine::Routine LevelProgressCoordinatorBase::Celebrate() {
     co_await Engine::Seconds(levelSettingsConfig->betweenFinalMergeAndAnnouncerDelay);
     if (const Engine::Handle<Velto::GUI::WindowBase> announcer =
-            windowShower->Show(Engine::TypeId::Of<LevelCompleteAnnouncerWindow>(), WindowLayer::Foreground)) {
+            windowShower->Show(Velto::GUI::WindowType<LevelCompleteAnnouncerWindow>, WindowLayer::Foreground)) {
         co_await dynamic_cast<ILevelAnnouncer&>(*announcer)
             .ShowTextAnimationAfterDelay(levelSettingsConfig->textDelay, levelSettingsConfig->textShowTime);
         announcer->Close();
@@ -49,7 +50,7 @@ Engine::Routine LevelProgressCoordinatorBase::Celebrate() {
 }
 
 Engine::Routine LevelProgressCoordinatorBase::EndLevelResult() {
-    levelCompleteWindow = windowShower->Show(Engine::TypeId::Of<LevelCompleteWindow>(), WindowLayer::Foreground);
+    levelCompleteWindow = windowShower->Show(Velto::GUI::WindowType<LevelCompleteWindow>, WindowLayer::Foreground);
     signalBus->Fire(WindowOpenedSignal{*levelCompleteWindow});
     co_return;
 }

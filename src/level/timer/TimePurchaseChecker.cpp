@@ -7,6 +7,7 @@
 #include "level/timer/Timer.h"
 #include "profile/local/AdsLocalData.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -24,7 +25,7 @@ void TimePurchaseChecker::OnTimeUp() {
         }
     }
     signalBus->Fire(WindowOpenedSignal{
-        windowShower->Show(Engine::TypeId::Of<TimePurchaseWindow>(), Velto::GUI::WindowLayer::Foreground)});
+        windowShower->Show(Velto::GUI::WindowType<TimePurchaseWindow>, Velto::GUI::WindowLayer::Foreground)});
     pauseHandler->Pause();
 }
 

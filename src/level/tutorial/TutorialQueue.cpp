@@ -9,6 +9,7 @@
 #include "level/tutorial/DescriptionProvider.h"
 #include "level/tutorial/ITutorialWindow.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -75,7 +76,7 @@ Engine::Routine TutorialQueue::ActivateStep(Engine::Handle<TutorialButton> butto
     if (isGone()) {
         co_return;
     }
-    WindowBase* window = windowShower->Show(Engine::TypeId::Of<TutorialWindow>(), WindowLayer::Foreground);
+    WindowBase* window = windowShower->Show(Velto::GUI::WindowType<TutorialWindow>, WindowLayer::Foreground);
     if (window && !SetUpStep(*window, *button)) {
         window->Close();
     }
@@ -122,7 +123,7 @@ bool TutorialQueue::IsReady(const Engine::Button& button) const {
         return false;
     }
     // Only a button that the player could press now: a pop-up, a reward in flight or another tutorial comes first.
-    return !windowsContainer->Contains(Engine::TypeId::Of<TutorialWindow>()) && eventSystem->IsEnabled() &&
+    return !windowsContainer->Contains(Velto::GUI::WindowType<TutorialWindow>) && eventSystem->IsEnabled() &&
            button.IsInteractable() &&
            eventSystem->HandlerAt(button.GetRectTransform().ScreenBounds().Center()) == &button;
 }

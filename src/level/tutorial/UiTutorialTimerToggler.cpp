@@ -4,6 +4,7 @@
 #include "foundation/signals/LevelSignals.h"
 #include "level/timer/Timer.h"
 #include "velto/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
@@ -14,14 +15,14 @@ UiTutorialTimerToggler::UiTutorialTimerToggler() {
     subscriptions += windowsContainer->OnWindowAdd.Subscribe([this] { PauseUnderTutorial(); });
     subscriptions += signalBus->Subscribe<ResumeGameSignal>([this] { PauseUnderTutorial(); });
     subscriptions += windowsContainer->OnWindowRemove.Subscribe([this](Velto::GUI::WindowBase& window) {
-        if (Velto::GUI::IsA(window, Engine::TypeId::Of<TutorialWindow>())) {
+        if (Velto::GUI::IsA(window, Velto::GUI::WindowType<TutorialWindow>)) {
             timer->Continue();
         }
     });
 }
 
 void UiTutorialTimerToggler::PauseUnderTutorial() {
-    if (windowsContainer->Contains(Engine::TypeId::Of<TutorialWindow>())) {
+    if (windowsContainer->Contains(Velto::GUI::WindowType<TutorialWindow>)) {
         timer->Pause();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "velto/gui/animation/EndlessSpin.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/purchasing/IIapModel.h"
 #include "velto/purchasing/IIapSystem.h"
 
@@ -27,7 +28,7 @@ bool StorePrice::InitializeProduct(BundleType bundleType) {
 
 void StorePrice::Buy() const {
     if (iapSystem->IsBuying(bundle)) {
-        windowShower->Show(Engine::TypeId::Of<PurchaseInProgressWindow>(), Velto::GUI::WindowLayer::Foreground);
+        windowShower->Show(Velto::GUI::WindowType<PurchaseInProgressWindow>, Velto::GUI::WindowLayer::Foreground);
     } else {
         iapSystem->Buy(bundle);
     }

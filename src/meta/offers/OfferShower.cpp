@@ -13,6 +13,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "profile/progress/PurchaseProgressData.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -33,12 +34,12 @@ IOfferWindow* ShowOfferWindow(OfferWindowType type, Velto::GUI::WindowShower& wi
         return windowShower.ShowAs<IOfferWindow>(window, Velto::GUI::WindowLayer::Foreground);
     };
     switch (type) {
-        case OfferWindowType::Small: return show(Engine::TypeId::Of<SmallOfferWindow>());
-        case OfferWindowType::Conversion: return show(Engine::TypeId::Of<ConversionOfferWindow>());
-        case OfferWindowType::NoAds1: return show(Engine::TypeId::Of<NoAds1OfferWindow>());
-        case OfferWindowType::Big: return show(Engine::TypeId::Of<BigOfferWindow>());
-        case OfferWindowType::Boosters: return show(Engine::TypeId::Of<BoostersOfferWindow>());
-        case OfferWindowType::NoAds2: return show(Engine::TypeId::Of<NoAds2OfferWindow>());
+        case OfferWindowType::Small: return show(Velto::GUI::WindowType<SmallOfferWindow>);
+        case OfferWindowType::Conversion: return show(Velto::GUI::WindowType<ConversionOfferWindow>);
+        case OfferWindowType::NoAds1: return show(Velto::GUI::WindowType<NoAds1OfferWindow>);
+        case OfferWindowType::Big: return show(Velto::GUI::WindowType<BigOfferWindow>);
+        case OfferWindowType::Boosters: return show(Velto::GUI::WindowType<BoostersOfferWindow>);
+        case OfferWindowType::NoAds2: return show(Velto::GUI::WindowType<NoAds2OfferWindow>);
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/drag/UnitSelectorSystem.h"
 #include "velto/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
@@ -34,7 +35,7 @@ void UnitSelectorSystemToggler::OnEnable() {
 
 void UnitSelectorSystemToggler::WatchTutorialWindow() {
     const auto switchFor = [this](Velto::GUI::WindowBase& window, bool value) {
-        if (Velto::GUI::IsA(window, Engine::TypeId::Of<TutorialWindow>())) {
+        if (Velto::GUI::IsA(window, Velto::GUI::WindowType<TutorialWindow>)) {
             SetGameplayInput(value);
         }
     };

@@ -4,6 +4,7 @@
 #include "engine/canvas/input/EventSystem.h"
 #include "velto/audio/AudioInterfaces.h"
 #include "velto/gui/windows/WindowBase.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
@@ -14,7 +15,7 @@ void WindowsSoundEventsHandler::Initialize() {
     using Velto::GUI::WindowBase;
     const auto play = [this](const WindowBase& window, SoundEventType forAny, SoundEventType forMainMenu) {
         player->Play(forAny);
-        if (Velto::GUI::IsA(window, Engine::TypeId::Of<MainMenuWindow>())) {
+        if (Velto::GUI::IsA(window, Velto::GUI::WindowType<MainMenuWindow>)) {
             player->Play(forMainMenu);
         }
     };

@@ -6,6 +6,7 @@
 #include "level/loop/ILocationsView.h"
 #include "level/loop/IMenuRewardsShow.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -16,12 +17,12 @@ class MovingObjectsWindow;
 void GameMetaIdleState::Enter() {
     using Velto::GUI::WindowLayer;
     if (auto* locations =
-            windowShower->ShowAs<ILocationsView>(Engine::TypeId::Of<LocationsWindow>(), WindowLayer::Main)) {
+            windowShower->ShowAs<ILocationsView>(Velto::GUI::WindowType<LocationsWindow>, WindowLayer::Main)) {
         locations->LoadCurrentLocation();
     }
-    windowShower->Show(Engine::TypeId::Of<MainMenuWindow>(), WindowLayer::Main);
+    windowShower->Show(Velto::GUI::WindowType<MainMenuWindow>, WindowLayer::Main);
     signalBus->Fire(OnWindowShowSignal{"main_menu", "trigger"});
-    windowShower->Show(Engine::TypeId::Of<MovingObjectsWindow>(), WindowLayer::Effects);
+    windowShower->Show(Velto::GUI::WindowType<MovingObjectsWindow>, WindowLayer::Effects);
     menuRewardsShow->Begin();
     updateAvailabilityReactor->Check();
     pauseHandler->Resume();

@@ -1,5 +1,6 @@
 #include "level/presentation/flying/MovingObjectSpawner.h"
 
+#include "velto/gui/windows/WindowType.h"
 #include "velto/gui/windows/WindowsContainer.h"
 
 namespace Quarn::Pellando {
@@ -7,7 +8,7 @@ namespace Quarn::Pellando {
 class MovingObjectsWindow;
 
 MovingObject* MovingObjectSpawner::Spawn(Engine::Vec2 position) {
-    const auto* window = windowsContainer->TryGetWindow(Engine::TypeId::Of<MovingObjectsWindow>());
+    const auto* window = windowsContainer->TryGetWindow(Velto::GUI::WindowType<MovingObjectsWindow>);
     if (window == nullptr) {
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "foundation/connection/ServiceConnectionInfo.h"
 #include "meta/economy/InAppBundleConfig.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 #include "velto/purchasing/IapModel.h"
 #include "velto/purchasing/IapSystem.h"
 
@@ -54,7 +55,7 @@ class InAppTestButton : public Engine::Component {
             Engine::Log::Info("InAppTestButton : Buy");
             iapSystem->Buy(bundle);
         } else {
-            windowShower->Show(Engine::TypeId::Of<NoInternetConnectionWindow>(), Velto::GUI::WindowLayer::Foreground);
+            windowShower->Show(Velto::GUI::WindowType<NoInternetConnectionWindow>, Velto::GUI::WindowLayer::Foreground);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/input/UiInputToggler.h"
 #include "foundation/signals/EconomySignals.h"
 #include "velto/gui/windows/WindowShower.h"
+#include "velto/gui/windows/WindowType.h"
 
 namespace Quarn::Pellando {
 
@@ -26,18 +27,18 @@ void IapSystemStateObserver::OnStateChanged(const Velto::Purchasing::PurchaseDat
     switch (state) {
         case IapSystemState::PurchaseStarted:
             ++startedPurchases;
-            windowShower->Show(Engine::TypeId::Of<PurchaseInProgressWindow>(), WindowLayer::Foreground);
+            windowShower->Show(Velto::GUI::WindowType<PurchaseInProgressWindow>, WindowLayer::Foreground);
             break;
         case IapSystemState::ConsumeSucceeded:
             CloseProgressNotice();
-            ShowOutcome(Engine::TypeId::Of<PurchaseSuccessWindow>());
+            ShowOutcome(Velto::GUI::WindowType<PurchaseSuccessWindow>);
             break;
         case IapSystemState::PurchaseFailed:
         case IapSystemState::VerifyFailed:
         case IapSystemState::ApplyFailed:
         case IapSystemState::ConsumeFailed:
             CloseProgressNotice();
-            ShowOutcome(Engine::TypeId::Of<PurchaseErrorWindow>());
+            ShowOutcome(Velto::GUI::WindowType<PurchaseErrorWindow>);
             break;
         case IapSystemState::PurchaseSucceeded:
         case IapSystemState::VerifyStarted:
@@ -52,7 +53,7 @@ void IapSystemStateObserver::CloseProgressNotice() {
         --startedPurchases;
         signalBus->Fire<OfferDataChangeSignal>();
     }
-    windowShower->Close(Engine::TypeId::Of<PurchaseInProgressWindow>());
+    windowShower->Close(Velto::GUI::WindowType<PurchaseInProgressWindow>);
 }
 
 void IapSystemStateObserver::ShowOutcome(Engine::TypeId notice) {

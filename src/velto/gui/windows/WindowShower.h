@@ -44,7 +44,7 @@ public:
         }
     }
 
-    // The same by a class that need only be declared, as in `Show(Engine::TypeId::Of<BriefingWindow>(), Main)`.
+    // The same by a class that need only be declared, as in `Show(WindowType<BriefingWindow>, Main)`.
     // A window is of the class when it is that class or derives from it, as with the forms above.
     WindowBase* Show(Engine::TypeId type, WindowLayer windowLayer);
     bool Close(Engine::TypeId type);
