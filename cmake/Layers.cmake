@@ -12,18 +12,20 @@ set(COMMON_HEADERS
 add_precompiled_header(common-header ${COMMON_HEADERS})
 add_precompiled_header(test-header ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 
-# add_layer(name FOLDERS folder... [USES layer...] [HEADER target])
+# add_layer(name FOLDERS folder... [USES layer...] [PRIVATE_USES layer...] [HEADER target])
 #
 # A library of the sources below the folders, except those that an earlier layer took and the Main.cpp of
 # programs. It is an object library because components register themselves: a linker would drop them from an
 # archive.
 #
-# A layer of src/ sees the headers of its own folders and of the layers that it uses, with those that they use in
-# turn, and no others: an include from a layer above is "No such file or directory". For that each has an include
-# root of its own under include/ of the build, in which its folders are links, named as the includes name them.
-# scripts/check-layers states the same order once more, for headers that no source of their layer includes.
+# A layer of src/ sees the headers of its own folders and of the layers that it uses, with those that their headers
+# use in turn, and no others: an include from a layer that it does not use is "No such file or directory". For that
+# each has an include root of its own under include/ of the build, in which its folders are links, named as the
+# includes name them. USES are the layers that its headers include, and so its users see them too; PRIVATE_USES
+# those that only its sources include. scripts/check-layers reads these lines, and holds headers to USES, also those
+# that no source of their layer includes.
 function(add_layer name)
-    cmake_parse_arguments(layer "" HEADER "FOLDERS;USES" ${ARGN})
+    cmake_parse_arguments(layer "" HEADER "FOLDERS;USES;PRIVATE_USES" ${ARGN})
     list(TRANSFORM layer_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]" OUTPUT_VARIABLE folders)
     list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -56,7 +58,7 @@ function(add_layer name)
 
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${roots})
-    target_link_libraries(${name} PUBLIC dependencies ${layer_USES})
+    target_link_libraries(${name} PUBLIC dependencies ${layer_USES} PRIVATE ${layer_PRIVATE_USES})
     if(NOT layer_HEADER)
         set(layer_HEADER common-header)
     endif()
