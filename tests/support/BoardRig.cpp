@@ -10,6 +10,7 @@
 #include "simulation/SimulationSystems.h"
 #include "simulation/board/BoardMover.h"
 #include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/units/UnitsEntitiesCustomPrefabProvider.h"
 
 #include <bit>

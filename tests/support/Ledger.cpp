@@ -15,6 +15,7 @@
 #include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "profile/progress/LevelProgressData.h"
 #include "simulation/finalunit/LevelSettingsConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "tests/playtest/Driver.h"
 #include "ui/windows/locations/BuildLocationItemSignal.h"
 #include "ui/windows/locations/LocationStateMachine.h"

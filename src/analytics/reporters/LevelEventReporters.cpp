@@ -15,6 +15,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "simulation/automerge/PreboostersConfig.h"
 #include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/units/UnitComponents.h"
 
 namespace Quarn::Pellando {

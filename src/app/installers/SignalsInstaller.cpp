@@ -13,6 +13,7 @@
 #include "foundation/signals/WindowSignals.h"
 #include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "meta/locations/LocationItemSignals.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "ui/windows/locations/BuildLocationItemSignal.h"
 
 namespace Quarn::Pellando {

@@ -2,12 +2,9 @@
 
 #include "foundation/input/SwipeDirection.h"
 
-#include <memory>
 #include <string>
 
 namespace Quarn::Pellando {
-
-struct LevelConfig;
 
 /// A level is about to be offered: the briefing opens.
 struct PreStartGameSignal {};
@@ -20,10 +17,6 @@ struct GoToTheNextLevelSignal {};
 /// Back to the menu; also fired when the core-game scene starts.
 struct GoToMetaSignal {
     bool onPlaying = false;  // the player left in the middle of a level
-};
-
-struct LevelLoadSignal {
-    std::shared_ptr<LevelConfig> levelConfig;
 };
 
 struct LevelSpawnBeginSignal {};

@@ -4,6 +4,7 @@
 #include "foundation/signals/BoosterSignals.h"
 #include "foundation/signals/LevelSignals.h"
 #include "foundation/signals/SimulationSignals.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "foundation/signals/SimulationSignals.h"
 #include "level/combo/ComboConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 namespace Quarn::Pellando {
 

@@ -1,5 +1,7 @@
 #include "level/combo/ComboRewarder.h"
 
+#include "simulation/levels/LevelLoadSignal.h"
+
 namespace Quarn::Pellando {
 
 ComboRewarder::ComboRewarder() {

@@ -12,6 +12,7 @@
 #include "level/loop/states/GamePlayingState.h"
 #include "level/preboosters/ChosenPreboostersStorage.h"
 #include "level/results/LevelEnd.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "velto/gui/windows/WindowShower.h"
 #include "velto/gui/windows/WindowType.h"
 

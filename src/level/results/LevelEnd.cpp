@@ -8,6 +8,7 @@
 #include "level/streak/StreakVictorySaver.h"
 #include "profile/commit/UserProfileDataSaver.h"
 #include "profile/progress/LevelProgressData.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 namespace Quarn::Pellando {
 

@@ -2,6 +2,7 @@
 
 #include "foundation/signals/LevelSignals.h"
 #include "simulation/ground/GroundSystems.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 namespace Quarn::Pellando {
 

@@ -5,6 +5,7 @@
 #include "foundation/signals/SimulationSignals.h"
 #include "simulation/ground/GroundComponents.h"
 #include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/motion/MotionComponents.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "simulation/spawn/SpawnPlacement.h"

@@ -11,6 +11,7 @@
 #include "foundation/signals/SettingsSignals.h"
 #include "foundation/signals/SimulationSignals.h"
 #include "profile/progress/LocationProgressData.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "tests/device/DeviceFixture.h"
 #include "tests/support/Ear.h"
 

@@ -6,6 +6,7 @@
 #include "level/combo/ComboConfig.h"
 #include "level/combo/ComboCounter.h"
 #include "level/combo/ComboRewarder.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "tests/support/TestEngine.h"
 #include "velto/common/updates/Updaters.h"
 

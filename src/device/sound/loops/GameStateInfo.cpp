@@ -1,6 +1,7 @@
 #include "device/sound/loops/GameStateInfo.h"
 
 #include "foundation/signals/LevelSignals.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 namespace Quarn::Pellando {
 

@@ -7,6 +7,7 @@
 #include "foundation/signals/SettingsSignals.h"
 #include "profile/local/GameSettingsLocalData.h"
 #include "profile/progress/LocationProgressData.h"
+#include "simulation/levels/LevelLoadSignal.h"
 
 #include <algorithm>
 

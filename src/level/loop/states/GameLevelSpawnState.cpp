@@ -14,6 +14,7 @@
 #include "profile/progress/LevelProgressData.h"
 #include "simulation/board/BoardMover.h"
 #include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/spawn/SpawnConfig.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Resources.h"
 #include "foundation/signals/LevelSignals.h"
 #include "simulation/levels/LevelConfig.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/units/IUnitEntityPrefabProvider.h"
 
 namespace Quarn::Pellando {

@@ -8,6 +8,7 @@
 #include "level/loop/GameplayObjects.h"
 #include "level/tutorial/gameplay/HandMover.h"
 #include "level/tutorial/gameplay/IFpsCollection.h"
+#include "simulation/levels/LevelLoadSignal.h"
 #include "simulation/units/UnitComponents.h"
 
 namespace Quarn::Pellando {
