@@ -5,6 +5,7 @@
 #include "engine/services/IAttribution.h"
 #include "foundation/signals/EconomySignals.h"
 #include "foundation/signals/TutorialSignals.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "profile/local/AnalyticsLocalData.h"
 #include "velto/purchasing/IIapModel.h"
 

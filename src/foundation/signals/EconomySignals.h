@@ -3,14 +3,9 @@
 #include "foundation/economy/GameHelper.h"
 #include "foundation/economy/Price.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace Velto::Purchasing {
-struct PurchaseData;
-}
 
 namespace Quarn::Pellando {
 
@@ -36,12 +31,6 @@ struct ReceiveLivesSignal {
 
 struct RecoveringLifeSignal {
     float timeToRecover = 0;  // seconds until the next life
-};
-
-/// A verified purchase is to be handed out; whoever does so tells `onComplete` whether it worked.
-struct ApplyPurchaseSignal {
-    const Velto::Purchasing::PurchaseData& purchaseData;
-    std::function<void(bool)> onComplete;
 };
 
 /// Bought coins have been added.

@@ -2,6 +2,7 @@
 
 #include "engine/inject/SignalBus.h"
 #include "foundation/signals/EconomySignals.h"
+#include "meta/economy/fulfilment/PurchaseSignals.h"
 #include "profile/commit/UserServerProfileData.h"
 #include "profile/progress/PurchaseProgressData.h"
 #include "velto/backend/BackendConfig.h"
