@@ -1,6 +1,7 @@
 #include "tests/playtest/Driver.h"
 
 #include "app/Game.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/host/Application.h"
 #include "engine/host/Input.h"
@@ -192,6 +193,12 @@ void Driver::CutWrites(std::function<bool(Writes)> shouldFail) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     Draw();
+    // The game as it stands, with the art of a window that has just opened, which a player sees a few frames later.
+    auto& canvases = Resolve<Engine::CanvasSystem>();
+    if (!canvases.IsWhole()) {
+        canvases.WaitForPictures();
+        Draw();
+    }
     Engine::WritePng(window->Capture(), file);
 }
 

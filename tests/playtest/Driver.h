@@ -61,6 +61,7 @@ public:
     void LoseDiskAtWrite(int count);
     std::optional<std::uint64_t> DiskLostAt() const;
 
+    /// Draws the current frame into a file, with all the art of the canvas as it stands.
     void Shot(const std::filesystem::path& file);
 
     /// Draws the current frame.

@@ -21,6 +21,15 @@ Engine::Object& CanvasRig::Add(std::string_view json) {
     return object;
 }
 
+const Engine::DrawList& CanvasRig::WholeDrawList() {
+    const Engine::DrawList& list = canvases.BuildDrawList();
+    if (canvases.IsWhole()) {
+        return list;
+    }
+    canvases.WaitForPictures();
+    return canvases.BuildDrawList();
+}
+
 Engine::Box CanvasRig::BoundsOf(std::string_view path) {
     const Engine::Box bounds = Get<Engine::RectTransform>(path).ScreenBounds();
     return {glm::round(bounds.min - Middle()), glm::round(bounds.max - Middle())};

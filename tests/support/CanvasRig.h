@@ -20,6 +20,9 @@ public:
         return Engine::Handle<Engine::Object>(Root().Find(path))->RequireComponent<T>();
     }
 
+    /// The draw list of the canvas as it stands, once the threads have rasterised the art that it brings.
+    const Engine::DrawList& WholeDrawList();
+
     /// Where the rectangle of the named object lies.
     Engine::Box BoundsOf(std::string_view path);
 

@@ -47,16 +47,31 @@ const CanvasStack& CanvasSystem::Gather() {
 const DrawList& CanvasSystem::BuildDrawList() {
     atlas.BeginFrame();
     const CanvasStack& elements = Gather();
-    // A window that has just opened brings many new pictures. Rasterised together they cost the slowest of them rather
-    // than the sum; the list is then drawn again with them.
-    atlas.DeferSprites();
-    drawList.Begin(screen->Size());
-    elements.Draw(drawList, atlas);
-    if (atlas.RasterizeDeferred()) {
-        drawList.Begin(screen->Size());
-        elements.Draw(drawList, atlas);
+    const Vec2 size = screen->Size();
+    atlas.Defer();
+    building.Begin(size);
+    elements.Draw(building, atlas);
+    const Atlas::Lack lack = atlas.EndDeferral();
+    if (lack.IsNone()) {
+        isWhole = true;
+    } else {
+        const bool mayHold = hasShown && shown.Screen() == Box{{}, size} && framesHeld < MaxFramesHeld;
+        if (lack.isRasterizing && mayHold) {
+            ++framesHeld;
+            isWhole = false;
+            return shown;
+        }
+        // Outside the deferral a picture that cannot be rasterised reports itself where it is drawn.
+        waitedFor += atlas.WaitForRasterizing();
+        building.Begin(size);
+        elements.Draw(building, atlas);
+        isWhole = true;
     }
-    return drawList;
+    std::swap(shown, building);
+    hasShown = true;
+    framesHeld = 0;
+    atlas.FreeDropped();
+    return shown;
 }
 
 std::vector<Canvas*> CanvasSystem::Roots() {
@@ -75,7 +90,7 @@ void CanvasSystem::Draw() {
         painter = std::make_unique<CanvasPainter>(content.ReadText("Shaders/Canvas", ".glsl"));
     }
     Gl::RenderTarget::Window(screen->Size()).Bind();
-    painter->Paint(drawList);
+    painter->Paint(shown);
 }
 
 }  // namespace Engine

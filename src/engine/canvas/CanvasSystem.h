@@ -29,8 +29,21 @@ public:
     void LayOut();
     /// The canvases as they stand now; good until the next call or the next change to an object.
     const CanvasStack& Gather();
-    /// All the work of a frame's drawing that needs no graphics context.
+    /// All the work of a frame's drawing that needs no graphics context: the list that the frame shows.
+    ///
+    /// Pictures and letters that the canvas has not shown before are rasterised on threads of their own. Until they are
+    /// all there, the canvas is shown as it last stood whole, so that a window that opens appears a few frames later
+    /// with all its art rather than in pieces, and that frame does not wait for it. The first list, one after a resize
+    /// and one that has waited `MaxFramesHeld` frames wait for what they lack.
     const DrawList& BuildDrawList();
+    /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised.
+    bool IsWhole() const { return isWhole; }
+    /// Blocks until the pictures being rasterised are ready, so that the next list is whole.
+    void WaitForPictures() { atlas.WaitForRasterizing(); }
+    /// Pictures and letters that the lists built so far have waited for, or rasterised themselves.
+    std::size_t PicturesWaitedFor() const { return waitedFor + atlas.RasterizedInPlace(); }
+
+    static constexpr int MaxFramesHeld = 6;
 
 private:
     std::vector<Canvas*> Roots();
@@ -42,7 +55,12 @@ private:
     SpriteCache sprites;
     Atlas atlas;
     CanvasStack stack;
-    DrawList drawList;
+    DrawList shown;
+    DrawList building;
+    bool hasShown = false;
+    bool isWhole = true;
+    int framesHeld = 0;
+    std::size_t waitedFor = 0;
     EventSystem events{*this};
     Resources& content;  // for the painter's shader
     std::unique_ptr<CanvasPainter> painter;

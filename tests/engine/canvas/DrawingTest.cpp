@@ -42,14 +42,14 @@ TEST_F(CanvasPictureTest, FadesMasksFillsAndGreyReachThePixels) {
 TEST_F(DrawListTest, PicturesAndTextShareADrawCallAndAnOpaqueScreenDropsWhatIsBehind) {
     Add(R"({"children": {"A": {"$use": "Prefabs/UI/Kit/Pill", "components": {"Text": {"text": "12"}}},
                          "B": {"$use": "Prefabs/UI/Kit/Button", "components": {"Text": {"text": "Play"}}}}})");
-    EXPECT_EQ(canvases.BuildDrawList().Batches().size(), 1u);
+    EXPECT_EQ(WholeDrawList().Batches().size(), 1u);
 
     Add(R"({"$use": "Prefabs/UI/Kit/Dimmer"})");
-    EXPECT_FALSE(canvases.BuildDrawList().CoversScreen());
+    EXPECT_FALSE(WholeDrawList().CoversScreen());
 
     Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {}}})");
-    EXPECT_TRUE(canvases.BuildDrawList().CoversScreen());
-    EXPECT_EQ(canvases.BuildDrawList().Quads().size(), 1u);
+    EXPECT_TRUE(WholeDrawList().CoversScreen());
+    EXPECT_EQ(WholeDrawList().Quads().size(), 1u);
 }
 
 TEST_F(DrawListTest, TheAtlasDoesNotGrowWithEverNewSizes) {
@@ -61,6 +61,32 @@ TEST_F(DrawListTest, TheAtlasDoesNotGrowWithEverNewSizes) {
         EXPECT_TRUE(UnitBox.Contains(region.uv));
         EXPECT_LE(atlas.SheetCount(), 17u);
     }
+}
+
+TEST_F(DrawListTest, APictureThatCannotBeRasterisedOnAThreadIsReportedWhereItIsDrawn) {
+    Atlas atlas;
+    const Sprite broken{.svg = "", .size = {10, 10}};
+    const Sprite& square = canvases.Sprites().Get("Art/Kit/square");
+    const auto deferred = [&] {
+        atlas.BeginFrame();
+        atlas.Defer();
+        atlas.Find(broken, 20);
+        atlas.Find(square, 20);
+        return atlas.EndDeferral();
+    };
+    const Atlas::Lack first = deferred();
+    EXPECT_TRUE(first.isRasterizing);
+    EXPECT_FALSE(first.hasFailed);
+    atlas.WaitForRasterizing();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Atlas::Lack later = deferred();
+        EXPECT_FALSE(later.isRasterizing);
+        EXPECT_TRUE(later.hasFailed);
+        EXPECT_THROW(atlas.Find(broken, 20), std::runtime_error);
+        EXPECT_TRUE(UnitBox.Contains(atlas.Find(square, 20).uv));
+    }
+    EXPECT_EQ(atlas.RasterizedInPlace(), 0u);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Application.h"
@@ -99,6 +100,78 @@ TEST_F(WindowsTest, TheFadeMovesTheSafeAreaOrAWindowWithoutOneAsAWhole) {
     Wait(0.3);
     EXPECT_EQ(bare.LocalScale(), Engine::Vec3(1));
     EXPECT_EQ(safeArea.LocalScale(), Engine::Vec3(1));
+}
+
+/// Where the quads of a list lie, which tells one list from another.
+std::vector<Engine::Vec2> Corners(const Engine::DrawList& list) {
+    std::vector<Engine::Vec2> corners;
+    for (const Engine::DrawList::Quad& quad : list.Quads()) {
+        corners.push_back(quad[0].position);
+        corners.push_back(quad[2].position);
+    }
+    return corners;
+}
+
+struct WindowArtTest : WindowsTest {
+    WindowArtTest() {
+        pill = &Add(R"({"$use": "Prefabs/UI/Kit/Pill", "components": {"Text": {"text": "12"}}})");
+        before = Corners(WholeDrawList());
+        waited = canvases.PicturesWaitedFor();
+    }
+
+    /// The frame that opens the sample window, which shows the canvas as it stood before.
+    void Open() {
+        shower.Show<SampleWindow>(Main);
+        Step();
+        EXPECT_EQ(Corners(canvases.BuildDrawList()), before);
+        EXPECT_FALSE(canvases.IsWhole());
+    }
+
+    Engine::Object* pill = nullptr;
+    std::vector<Engine::Vec2> before;
+    std::size_t waited = 0;
+};
+
+TEST_F(WindowArtTest, AWindowAppearsWithAllItsArtOnceTheThreadsHaveItAndNoFrameWaitsForIt) {
+    Open();
+    canvases.WaitForPictures();  // as the threads finish while the game goes on
+    Step();
+    const Engine::DrawList& list = canvases.BuildDrawList();
+    EXPECT_TRUE(canvases.IsWhole());
+    EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
+    EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(WindowArtTest, AWindowThatClosesBeforeItsArtIsReadyLeavesTheCanvasWhole) {
+    Open();
+    shower.Close<SampleWindow>();
+    Wait(0.3);
+    EXPECT_EQ(Corners(canvases.BuildDrawList()), before);
+    EXPECT_TRUE(canvases.IsWhole());
+    EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
+}
+
+TEST_F(WindowArtTest, AResizeWhileTheArtIsMadeShowsTheNewSizeAtOnce) {
+    Open();
+    screen.Resize({810, 1080});
+    Step();
+    const Engine::DrawList& list = canvases.BuildDrawList();
+    EXPECT_TRUE(canvases.IsWhole());
+    EXPECT_EQ(list.Screen(), Engine::Box({}, {810, 1080}));
+    EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
+}
+
+TEST_F(WindowArtTest, ACanvasThatAsksForNewArtOnEveryFrameIsStillShownEveryFewFrames) {
+    Engine::RectTransform& growing = pill->RequireComponent<Engine::RectTransform>();
+    int held = 0;
+    for (int frame = 0; frame < 3 * Engine::CanvasSystem::MaxFramesHeld; ++frame) {
+        growing.SetSize(growing.Size() + Engine::Vec2(7, 3));
+        Step();
+        canvases.BuildDrawList();
+        held = canvases.IsWhole() ? 0 : held + 1;
+        EXPECT_LE(held, Engine::CanvasSystem::MaxFramesHeld) << frame;
+    }
 }
 
 TEST_F(WindowsTest, ATapOnALinkOpensItAndOneBesideItDoesNot) {

@@ -4,7 +4,9 @@
 #include "engine/canvas/text/Font.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
 #include <thread>
 
 namespace Engine {
@@ -56,18 +58,125 @@ const Gl::Texture& Sheet::Upload() {
     return *texture;
 }
 
+/// One picture or glyph to be rasterised by the atlas's threads.
+struct Atlas::Job {
+    const Sprite* sprite = nullptr;  // none for a glyph
+    int longSide = 0;
+    GlyphShape glyph;
+
+    // Written by the thread that makes it, and read once `isDone` is set.
+    Picture picture;
+    glm::ivec2 bottomLeft{};
+    std::exception_ptr error;
+    bool isDone = false;  // under the threads' lock
+
+    void Make() {
+        try {
+            if (sprite != nullptr) {
+                picture = RasterizeSvg(sprite->svg, glm::ivec2(longSide));
+            } else {
+                GlyphBitmap bitmap = Font::OfThisThread().Rasterize(glyph);
+                picture = std::move(bitmap.picture);
+                bottomLeft = bitmap.bottomLeft;
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+};
+
+/// Workers that take the jobs in the order given. They sleep while there is none.
+class Atlas::Threads {
+public:
+    Threads() {
+        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MaxThreads);
+        for (int i = 0; i < count; ++i) {
+            workers.emplace_back([this] { Work(); });
+        }
+    }
+
+    ~Threads() {
+        {
+            const std::scoped_lock lock(mutex);
+            isClosing = true;
+            queue.clear();
+        }
+        changed.notify_all();
+        workers.clear();
+    }
+
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+
+    void Add(std::shared_ptr<Job> job) {
+        {
+            const std::scoped_lock lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        changed.notify_one();
+    }
+
+    bool IsDone(const Job& job) {
+        const std::scoped_lock lock(mutex);
+        return job.isDone;
+    }
+
+    void Wait(const Job& job) {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&job] { return job.isDone; });
+    }
+
+private:
+    static constexpr int MaxThreads = 8;
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return isClosing || !queue.empty(); });
+            if (isClosing) {
+                return;
+            }
+            const std::shared_ptr<Job> job = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            job->Make();
+            lock.lock();
+            job->isDone = true;
+            finished.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::condition_variable finished;
+    std::deque<std::shared_ptr<Job>> queue;
+    bool isClosing = false;
+    std::vector<std::jthread> workers;  // last, so that they stop before the rest goes
+};
+
 std::size_t Atlas::SpriteKeyHash::operator()(const SpriteKey& key) const {
     return std::hash<const Sprite*>()(key.first) * 31 + static_cast<std::size_t>(key.second);
 }
 
+Atlas::Atlas(int sheetSide) : sheetSide(sheetSide) {}
+
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame() {
+    TakeFinished();
+    const auto drop = [this](auto entry) {
+        dropped.push_back(std::move(entry->second.sheet));
+        return large.erase(entry);
+    };
     const auto isIdle = [this](const auto& entry) { return entry.second.lastUsedFrame < frame; };
     if (static_cast<std::size_t>(std::ranges::count_if(large, isIdle)) > MaxIdleLargePictures) {
-        large.erase(std::ranges::min_element(large, {}, [](const auto& entry) { return entry.second.lastUsedFrame; }));
+        drop(std::ranges::min_element(large, {}, [](const auto& entry) { return entry.second.lastUsedFrame; }));
     }
-    std::erase_if(large,
-                  [this](const auto& entry) { return frame - entry.second.lastUsedFrame > FramesToKeepLargePicture; });
+    for (auto entry = large.begin(); entry != large.end();) {
+        entry = frame - entry->second.lastUsedFrame > FramesToKeepLargePicture ? drop(entry) : std::next(entry);
+    }
     if (shared.size() > MaxSharedSheets) {
+        std::ranges::move(shared, std::back_inserter(dropped));
         shared.clear();
         sprites.clear();
         glyphs.clear();
@@ -84,49 +193,114 @@ const AtlasRegion& Atlas::Find(const Sprite& sprite, int longSide) {
         found->second.lastUsedFrame = frame;
         return found->second.region;
     }
+    if (const auto failed = failedSprites.find(key); failed != failedSprites.end()) {
+        if (isDeferring) {
+            lack.hasFailed = true;
+            return placeholder;
+        }
+        std::rethrow_exception(failed->second);
+    }
 
     if (isDeferring) {
-        if (std::ranges::find(deferred, key) == deferred.end()) {
-            deferred.push_back(key);
+        if (spritesAsked.insert(key).second) {
+            Ask(std::make_shared<Job>(Job{.sprite = &sprite, .longSide = longSide}));
         }
+        lack.isRasterizing = true;
         return placeholder;
     }
-    return Store(key, RasterizeSvg(sprite.svg, glm::ivec2(longSide)));
+    if (spritesAsked.contains(key)) {
+        WaitForRasterizing();
+        return Find(sprite, longSide);
+    }
+    ++rasterizedInPlace;
+    try {
+        return Store(key, RasterizeSvg(sprite.svg, glm::ivec2(longSide)));
+    } catch (...) {
+        failedSprites.emplace(key, std::current_exception());
+        throw;
+    }
 }
 
-bool Atlas::RasterizeDeferred() {
-    isDeferring = false;
-    if (deferred.empty()) {
-        return false;
+const AtlasRegion& Atlas::Find(const GlyphShape& glyph) {
+    const std::uint64_t key = glyph.Key();
+    if (const auto found = glyphs.find(key); found != glyphs.end()) {
+        return found->second;
     }
-    std::vector<std::optional<Picture>> pictures(deferred.size());
-    std::atomic<std::size_t> next = 0;
-    const auto rasterizeSome = [&] {
-        for (std::size_t i = next++; i < deferred.size(); i = next++) {
-            try {
-                pictures[i] = RasterizeSvg(deferred[i].first->svg, glm::ivec2(deferred[i].second));
-            } catch (const std::exception&) {
-                // Left for the next `Find`, which throws where the sprite is drawn.
+    if (const auto failed = failedGlyphs.find(key); failed != failedGlyphs.end()) {
+        if (isDeferring) {
+            lack.hasFailed = true;
+            return placeholder;
+        }
+        std::rethrow_exception(failed->second);
+    }
+
+    if (isDeferring) {
+        if (glyphsAsked.insert(key).second) {
+            Ask(std::make_shared<Job>(Job{.glyph = glyph}));
+        }
+        lack.isRasterizing = true;
+        return placeholder;
+    }
+    if (glyphsAsked.contains(key)) {
+        WaitForRasterizing();
+        return Find(glyph);
+    }
+    ++rasterizedInPlace;
+    try {
+        return StoreGlyph(key, Font::Default().Rasterize(glyph));
+    } catch (...) {
+        failedGlyphs.emplace(key, std::current_exception());
+        throw;
+    }
+}
+
+Atlas::Lack Atlas::EndDeferral() {
+    isDeferring = false;
+    return std::exchange(lack, {});
+}
+
+void Atlas::Ask(std::shared_ptr<Job> job) {
+    if (!threads) {
+        threads = std::make_unique<Threads>();
+    }
+    threads->Add(job);
+    pending.push_back(std::move(job));
+}
+
+std::size_t Atlas::WaitForRasterizing() {
+    std::size_t unfinished = 0;
+    for (const std::shared_ptr<Job>& job : pending) {
+        if (!threads->IsDone(*job)) {
+            ++unfinished;
+            threads->Wait(*job);
+        }
+    }
+    TakeFinished();
+    return unfinished;
+}
+
+void Atlas::TakeFinished() {
+    while (!pending.empty() && threads->IsDone(*pending.front())) {
+        Job& job = *pending.front();
+        if (job.sprite != nullptr) {
+            const SpriteKey key(job.sprite, job.longSide);
+            spritesAsked.erase(key);
+            if (job.error) {
+                failedSprites.emplace(key, job.error);
+            } else if (!sprites.contains(key) && !large.contains(key)) {
+                Store(key, std::move(job.picture));
+            }
+        } else {
+            const std::uint64_t key = job.glyph.Key();
+            glyphsAsked.erase(key);
+            if (job.error) {
+                failedGlyphs.emplace(key, job.error);
+            } else if (!glyphs.contains(key)) {
+                StoreGlyph(key, {std::move(job.picture), job.bottomLeft});
             }
         }
-    };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>(deferred.size(), std::max(std::thread::hardware_concurrency(), 1u)) - 1;
-        std::vector<std::jthread> threads(helpers);
-        for (std::jthread& thread : threads) {
-            thread = std::jthread(rasterizeSome);
-        }
-        rasterizeSome();
+        pending.pop_front();
     }
-    // In the order in which they were asked for, so the sheets are packed as they would be one by one.
-    for (std::size_t i = 0; i < deferred.size(); ++i) {
-        if (pictures[i]) {
-            Store(deferred[i], std::move(*pictures[i]));
-        }
-    }
-    deferred.clear();
-    return true;
 }
 
 const AtlasRegion& Atlas::Store(const SpriteKey& key, Picture picture) {
@@ -141,14 +315,10 @@ const AtlasRegion& Atlas::Store(const SpriteKey& key, Picture picture) {
     return (large[key] = {std::move(sheet), region, frame}).region;
 }
 
-const AtlasRegion& Atlas::Find(const GlyphShape& glyph) {
-    if (const auto found = glyphs.find(glyph.Key()); found != glyphs.end()) {
-        return found->second;
-    }
-    const GlyphBitmap bitmap = Font::Default().Rasterize(glyph);
+const AtlasRegion& Atlas::StoreGlyph(std::uint64_t key, const GlyphBitmap& bitmap) {
     AtlasRegion region = Pack(bitmap.picture, bitmap.picture.size);
     region.pixels = {bitmap.bottomLeft, bitmap.bottomLeft + bitmap.picture.size};
-    return glyphs[glyph.Key()] = region;
+    return glyphs[key] = region;
 }
 
 AtlasRegion Atlas::Pack(const Picture& picture, Vec2 extent) {

@@ -5,13 +5,17 @@
 #include "engine/render/gl/Texture.h"
 
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
 
+struct GlyphBitmap;
 struct GlyphShape;
 struct Sprite;
 
@@ -42,22 +46,42 @@ struct AtlasRegion {
 /// A large picture gets a sheet of its own, which is dropped once the picture is no longer drawn.
 class Atlas {
 public:
-    explicit Atlas(int sheetSide = 2048) : sheetSide(sheetSide) {}
+    explicit Atlas(int sheetSide = 2048);
+    /// Waits for the picture being rasterised on each thread; those queued behind them are dropped.
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
-    /// Frees what has gone unused. Regions handed out before are void afterwards.
+    /// Takes in what the threads have finished, and frees what has gone unused. Regions handed out before stay valid
+    /// until `FreeDropped`, so that a list drawn with them can still be shown.
     void BeginFrame();
 
     /// `longSide` is the length in pixels of the sprite's longer side.
     const AtlasRegion& Find(const Sprite& sprite, int longSide);
     const AtlasRegion& Find(const GlyphShape& glyph);
 
-    /// From here on a sprite that is not rasterised yet is only noted, and an empty region stands in for it.
-    void DeferSprites() { isDeferring = true; }
-    /// Rasterises the sprites noted since, side by side on several threads, and ends the deferral. False when none
-    /// was missing. One that fails is left out, so that the next `Find` reports it.
-    bool RasterizeDeferred();
+    /// What a drawing made while deferring lacked.
+    struct Lack {
+        bool isRasterizing = false;  // pictures or glyphs that the threads are still making
+        bool hasFailed = false;      // one that cannot be rasterised, which only `Find` outside a deferral reports
+
+        bool IsNone() const { return !isRasterizing && !hasFailed; }
+    };
+
+    /// From here on a sprite or glyph that is not rasterised yet is handed to threads of the atlas, and an empty region
+    /// stands in for it until a later frame finds it finished.
+    void Defer() { isDeferring = true; }
+    Lack EndDeferral();
+    /// Blocks until the threads have finished everything asked for, and takes it in. Answers how many of those it
+    /// found unfinished.
+    std::size_t WaitForRasterizing();
+    bool IsRasterizing() const { return !pending.empty(); }
+    /// Frees the sheets that were dropped while regions in them could still be on screen.
+    void FreeDropped() { dropped.clear(); }
 
     std::size_t SheetCount() const { return shared.size() + large.size(); }
+    /// Pictures and glyphs that `Find` has rasterised on the caller's thread.
+    std::size_t RasterizedInPlace() const { return rasterizedInPlace; }
 
 private:
     /// A row of the newest shared sheet, filled from the left.
@@ -78,9 +102,15 @@ private:
         std::size_t operator()(const SpriteKey& key) const;
     };
 
+    struct Job;
+    class Threads;
+
     const AtlasRegion& Store(const SpriteKey& key, Picture picture);
+    const AtlasRegion& StoreGlyph(std::uint64_t key, const GlyphBitmap& bitmap);
     AtlasRegion Pack(const Picture& picture, Vec2 extent);
     glm::ivec2 Reserve(glm::ivec2 size);
+    void Ask(std::shared_ptr<Job> job);
+    void TakeFinished();
 
     int sheetSide;
     std::uint64_t frame = 0;
@@ -89,8 +119,19 @@ private:
     std::unordered_map<SpriteKey, AtlasRegion, SpriteKeyHash> sprites;
     std::unordered_map<SpriteKey, LargePicture, SpriteKeyHash> large;
     std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
+    std::vector<std::unique_ptr<Sheet>> dropped;
+
     bool isDeferring = false;
-    std::vector<SpriteKey> deferred;
+    Lack lack;
+    // In the order asked for, which is the order they are packed in, so that the sheets are filled as they would be
+    // one by one.
+    std::deque<std::shared_ptr<Job>> pending;
+    std::unordered_set<SpriteKey, SpriteKeyHash> spritesAsked;
+    std::unordered_set<std::uint64_t> glyphsAsked;
+    std::unordered_map<SpriteKey, std::exception_ptr, SpriteKeyHash> failedSprites;
+    std::unordered_map<std::uint64_t, std::exception_ptr> failedGlyphs;
+    std::unique_ptr<Threads> threads;
+    std::size_t rasterizedInPlace = 0;
     AtlasRegion placeholder;
 };
 

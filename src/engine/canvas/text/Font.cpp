@@ -49,6 +49,11 @@ Font& Font::Default() {
     return font;
 }
 
+Font& Font::OfThisThread() {
+    static thread_local Font font(PELLANDO_FONT_FILE);
+    return font;
+}
+
 Font::Font(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     Check(FT_Init_FreeType(&face->library.object), "start the font library");
     Check(FT_New_Face(face->library.object, file.c_str(), 0, &face->typeface.object), "open " + file.string());

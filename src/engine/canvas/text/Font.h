@@ -37,6 +37,8 @@ class Font {
 public:
     /// The game's one typeface.
     static Font& Default();
+    /// The same typeface, for a thread other than the main one: a font is used by one thread at a time.
+    static Font& OfThisThread();
 
     /// Throws when the file is not a font.
     explicit Font(const std::filesystem::path& file);
