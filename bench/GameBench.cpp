@@ -2,6 +2,7 @@
 #include "bench/BareBoard.h"
 #include "bench/BulletTimer.h"
 #include "bench/LiveHeap.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
@@ -145,8 +146,9 @@ BENCHMARK(GameFrameDrawn)
     ->Unit(benchmark::kMillisecond);
 
 /// Every window in the menu, as the game opens one: from its template, through its layer and its own `Show`, to the
-/// first frame that it is drawn in. One that is open already is closed first, and its successor stays on its layer.
-/// The label names the slowest.
+/// first frame that shows it whole, with all its art. One that is open already is closed first, and its successor stays
+/// on its layer. `slowest_ms` is the slowest single frame of all those, and the label names its window; `shown_ms` and
+/// `shown_frames` are the longest that a window took from the request to that first whole frame.
 void OpenEachWindow(benchmark::State& state) {
     using Velto::GUI::WindowBase;
     using Velto::GUI::WindowLayer;
@@ -155,8 +157,21 @@ void OpenEachWindow(benchmark::State& state) {
     run.Draw();
     auto& windows = run.game->Resolve<Velto::GUI::WindowsContainer>();
     auto& factory = run.game->Resolve<WindowBase::Factory>();
+    auto& canvases = run.game->Resolve<Engine::CanvasSystem>();
+    // Between two openings the game draws what stands then, as it does on every frame, so that the next window opens
+    // over that rather than over the last window drawn.
+    const auto settle = [&] {
+        run.game->Wait(0.5);
+        run.Draw();
+        if (!canvases.IsWhole()) {
+            canvases.WaitForPictures();
+            run.Draw();
+        }
+    };
 
     std::pair<double, std::string> slowest;
+    double shownMilliseconds = 0;
+    int shownFrames = 0;
     int opened = 0;
     for (auto _ : state) {
         for (const std::string& path :
@@ -174,18 +189,31 @@ void OpenEachWindow(benchmark::State& state) {
             if (live != before.end()) {
                 layer = Engine::ParseEnum<WindowLayer>((*live)->GetObject().Parent()->Name()).value();
                 (*live)->Close();
-                run.game->Wait(0.5);
+                settle();
             }
 
             WindowBase* window = nullptr;
-            const double milliseconds = Milliseconds([&] {
+            double slowestFrame = Milliseconds([&] {
                 window = &factory.Create(Engine::Template(path), &windows.MainCanvas());
                 windows.Add(layer, *window);
                 window->Show();
                 run.game->Step();
                 run.Draw();
             });
-            slowest = std::max(slowest, {milliseconds, path});
+            double untilShown = slowestFrame;
+            int frames = 1;
+            while (!canvases.IsWhole()) {
+                const double frame = Milliseconds([&] {
+                    run.game->Step();
+                    run.Draw();
+                });
+                slowestFrame = std::max(slowestFrame, frame);
+                untilShown += frame;
+                ++frames;
+            }
+            slowest = std::max(slowest, {slowestFrame, path});
+            shownMilliseconds = std::max(shownMilliseconds, untilShown);
+            shownFrames = std::max(shownFrames, frames);
             ++opened;
             if (live == before.end()) {
                 for (WindowBase* other : windows.Windows()) {  // with whatever it has opened in turn
@@ -194,11 +222,13 @@ void OpenEachWindow(benchmark::State& state) {
                     }
                 }
             }
-            run.game->Wait(0.5);
+            settle();
         }
     }
     state.counters["windows"] = opened;
     state.counters["slowest_ms"] = slowest.first;
+    state.counters["shown_ms"] = shownMilliseconds;
+    state.counters["shown_frames"] = shownFrames;
     state.SetLabel(slowest.second);
 }
 BENCHMARK(OpenEachWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
