@@ -3,6 +3,8 @@
 #include "engine/canvas/drawing/Sprite.h"
 #include "engine/canvas/text/Font.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <iterator>
@@ -134,6 +136,7 @@ private:
         while (true) {
             changed.wait(lock, [this] { return isClosing || !queue.empty(); });
             if (isClosing) {
+                SDL_TLSCleanup();  // the error message of a picture that failed, which SDL keeps for each thread
                 return;
             }
             const std::shared_ptr<Job> job = std::move(queue.front());
