@@ -148,7 +148,8 @@ BENCHMARK(GameFrameDrawn)
 /// Every window in the menu, as the game opens one: from its template, through its layer and its own `Show`, to the
 /// first frame that shows it whole, with all its art. One that is open already is closed first, and its successor stays
 /// on its layer. `slowest_ms` is the slowest single frame of all those, and the label names its window; `shown_ms` and
-/// `shown_frames` are the longest that a window took from the request to that first whole frame.
+/// `shown_frames` are the longest that a window took from the request to that first whole frame, and `waited_pictures`
+/// counts the pictures and letters that those frames waited for.
 void OpenEachWindow(benchmark::State& state) {
     using Velto::GUI::WindowBase;
     using Velto::GUI::WindowLayer;
@@ -170,6 +171,7 @@ void OpenEachWindow(benchmark::State& state) {
     };
 
     std::pair<double, std::string> slowest;
+    std::size_t waited = 0;
     double shownMilliseconds = 0;
     int shownFrames = 0;
     int opened = 0;
@@ -193,6 +195,7 @@ void OpenEachWindow(benchmark::State& state) {
             }
 
             WindowBase* window = nullptr;
+            const std::size_t waitedBefore = canvases.PicturesWaitedFor();
             double slowestFrame = Milliseconds([&] {
                 window = &factory.Create(Engine::Template(path), &windows.MainCanvas());
                 windows.Add(layer, *window);
@@ -211,6 +214,7 @@ void OpenEachWindow(benchmark::State& state) {
                 untilShown += frame;
                 ++frames;
             }
+            waited += canvases.PicturesWaitedFor() - waitedBefore;
             slowest = std::max(slowest, {slowestFrame, path});
             shownMilliseconds = std::max(shownMilliseconds, untilShown);
             shownFrames = std::max(shownFrames, frames);
@@ -229,6 +233,7 @@ void OpenEachWindow(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest.first;
     state.counters["shown_ms"] = shownMilliseconds;
     state.counters["shown_frames"] = shownFrames;
+    state.counters["waited_pictures"] = static_cast<double>(waited);
     state.SetLabel(slowest.second);
 }
 BENCHMARK(OpenEachWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
