@@ -1,23 +1,25 @@
 #include "bench/BulletTimer.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "simulation/board/BoardAuthoring.h"
 #include "simulation/drag/InputDragConfig.h"
 #include "simulation/units/UnitComponents.h"
+#include "tests/support/BareBullet.h"
 #include "tests/support/BoardRig.h"
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
-#include <bit>
 #include <chrono>
-#include <deque>
-#include <optional>
+#include <span>
 
 namespace Quarn::Pellando {
 namespace {
 
 using Engine::Vec3;
+using Testing::BareBullet;
 using Testing::BoardRig;
+using Testing::BodiesAfterStep;
+using Testing::BulletRecording;
+namespace BulletCall = Testing::BulletCall;
 using Testing::BulletTimer;
 using Testing::Time;
 
@@ -66,10 +68,9 @@ public:
         return Time::now() - start;
     }
 
+private:
     BoardRig& rig;
     const Engine::Entity held;
-
-private:
     const Vec3 reach;
     float angle = 0;
 };
@@ -89,142 +90,41 @@ void BoardStirred(benchmark::State& state) {
 }
 BENCHMARK(BoardStirred)->Arg(64)->Arg(256)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
-/// The engine's settings for Bullet, as its physics system sets them.
-constexpr float WorldRadius = 100;
-constexpr int MaxBodies = 2048;
-constexpr int Substeps = 2;
-constexpr float SleepLinearSpeed = 0.35f;
-constexpr float SleepAngularSpeed = 0.9f;
-constexpr float SleepSeconds = 0.5f;
-const btVector3 Gravity(0, -9.81f, 0);
-
-btVector3 Plain(Vec3 vector) {
-    return {vector.x, vector.y, vector.z};
-}
-
-/// Bullet alone, holding the bodies of a board as they are: its hulls, half-spaces, masses, frictions, drags and
-/// collision filters.
-class BareBullet {
-public:
-    explicit BareBullet(BoardRig& rig) {
-        const Engine::Entity heldUnit = rig.Units().front();
-        gDeactivationTime = SleepSeconds;
-        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairs);
-        dynamics.setForceUpdateAllAabbs(false);
-        rig.world.ForEach<Engine::Pose, Engine::Collider>([&](Engine::Entity entity, const Engine::Pose& pose,
-                                                              const Engine::Collider& collider) {
-            const auto* body = rig.world.TryGet<Engine::RigidBody>(entity);
-            btCollisionShape& shape = collider.shape.Geometry();
-            btRigidBody::btRigidBodyConstructionInfo info(body ? 1.0f : 0.0f, nullptr, &shape);
-            info.m_friction = collider.friction;
-            info.m_restitution = collider.restitution;
-            info.m_startWorldTransform = btTransform(
-                btQuaternion(pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w), Plain(pose.position));
-            if (body) {
-                shape.calculateLocalInertia(1.0f, info.m_localInertia);
-                info.m_linearDamping = 1 - std::exp(-body->linearDrag);
-                info.m_angularDamping = 1 - std::exp(-body->angularDrag);
-                info.m_linearSleepingThreshold = SleepLinearSpeed;
-                info.m_angularSleepingThreshold = SleepAngularSpeed;
-            }
-            btRigidBody& added = bodies.emplace_back(info);
-            added.setUserIndex(static_cast<int>(filters.size()));
-            filters.push_back(collider.filter);
-            dynamics.addRigidBody(&added);
-            if (body) {
-                added.setLinearVelocity(Plain(body->linearVelocity));
-                added.setAngularVelocity(Plain(body->angularVelocity));
-                added.setGravity(Gravity * body->gravityFactor);
-            }
-            if (entity == heldUnit) {
-                held = &added;
-            }
-        });
-    }
-
-    /// Moves the held body to where the game's drag took it in one fixed step, and takes that step.
-    void Step(const Engine::Pose& reached) {
-        btTransform pose = held->getWorldTransform();
-        held->setGravity(btVector3(0, 0, 0));
-        held->setLinearVelocity((Plain(reached.position) - pose.getOrigin()) / FixedSeconds);
-        pose.setRotation(btQuaternion(reached.rotation.x, reached.rotation.y, reached.rotation.z, reached.rotation.w));
-        held->setCenterOfMassTransform(pose);
-        held->activate();
-        for (int substep = 0; substep < Substeps; ++substep) {
-            dynamics.stepSimulation(FixedSeconds / Substeps, 0);
-        }
-    }
-
-    /// Changes with every bit of every body's pose.
-    std::uint64_t Hash() const {
-        std::uint64_t hash = 1469598103934665603ULL;
-        for (const btRigidBody& body : bodies) {
-            const btTransform& pose = body.getWorldTransform();
-            for (const btScalar value : {pose.getOrigin().x(), pose.getOrigin().y(), pose.getOrigin().z(),
-                                         pose.getRotation().x(), pose.getRotation().y(), pose.getRotation().z()}) {
-                hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ULL;
-            }
-        }
-        return hash;
-    }
-
-    static constexpr float FixedSeconds = 1.0f / 30;
-
-private:
-    struct PairFilter : btOverlapFilterCallback {
-        explicit PairFilter(const std::vector<Engine::CollisionFilter>& filters) : filters(filters) {}
-
-        bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-            const auto& a = *static_cast<const btCollisionObject*>(first->m_clientObject);
-            const auto& b = *static_cast<const btCollisionObject*>(second->m_clientObject);
-            return !(a.isStaticObject() && b.isStaticObject()) &&
-                   filters[static_cast<std::size_t>(a.getUserIndex())].Meets(
-                       filters[static_cast<std::size_t>(b.getUserIndex())]);
-        }
-
-        const std::vector<Engine::CollisionFilter>& filters;
-    };
-
-    std::deque<btRigidBody> bodies;  // first, because the dynamics world still touches them as it goes
-    std::vector<Engine::CollisionFilter> filters;
-    PairFilter pairs{filters};
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btAxisSweep3 broadphase{btVector3(-WorldRadius, -WorldRadius, -WorldRadius),
-                            btVector3(WorldRadius, WorldRadius, WorldRadius), MaxBodies, nullptr, true};
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-    btRigidBody* held = nullptr;
-};
-
-/// The limit of `BoardStirred`: the same bodies, settled the same way, in Bullet alone, with the held one taken along
-/// the path that the game's drag took it, step by step, and nothing of the game around them.
+/// The limit of `BoardStirred`: Bullet alone, set up as the engine sets it up, making exactly the calls that the
+/// physics made on it in the same run, the held body's among them, and nothing else. It must end where the game did.
 void BareBoardStep(benchmark::State& state) {
-    // The path, from the game's own frames.
-    std::vector<std::optional<Engine::Pose>> path;  // after each frame that stepped the physics
+    BulletRecording recording;
+    std::vector<std::size_t> frameEnds;  // how many calls had been made when each stirred frame ended
+    std::uint64_t reached = 0;
+    std::string run;
     {
-        BoardRig rig;
+        BoardRig rig(BoardRig::Setup{.physicsTrace = &recording});
+        const auto& afterStep = rig.world.AddSystem<BodiesAfterStep>(Engine::UpdateGroup::Physics);
         FillBoard(rig, state.range(0));
         Stirring stirring(rig);
-        const BulletTimer bullet;
+        frameEnds.push_back(recording.Calls().size());
         for (int frame = 0; frame < Frames; ++frame) {
-            const Time::duration before = bullet.Total();
             stirring.Frame();
-            path.push_back(bullet.Total() != before ? std::optional(rig.world.Get<Engine::Pose>(stirring.held))
-                                                    : std::nullopt);
+            frameEnds.push_back(recording.Calls().size());
         }
+        reached = afterStep.Hash();
+        run = fmt::format("{} units, state {:016x}", rig.Units().size(), rig.Hash());  // as BoardStirred's
+        rig.world.GetSystem<Engine::PhysicsSystem>().SetTrace(nullptr);
     }
 
-    BoardRig rig;
-    FillBoard(rig, state.range(0));
-    BareBullet bullet(rig);
+    const std::span<const BulletCall::Any> calls = recording.Calls();
+    BareBullet bullet;
+    bullet.Replay(calls.first(frameEnds.front()));
     std::size_t frame = 0;
     for (auto _ : state) {
-        if (const auto& reached = path.at(frame++)) {
-            bullet.Step(*reached);
-        }
+        bullet.Replay(calls.subspan(frameEnds[frame], frameEnds[frame + 1] - frameEnds[frame]));
+        ++frame;
     }
-    state.SetLabel(fmt::format("{} units, state {:016x}", rig.Units().size(), bullet.Hash()));
+    if (bullet.Hash() != reached) {
+        state.SkipWithError(
+            fmt::format("bodies {:016x}, where the game's are {:016x}", bullet.Hash(), reached).c_str());
+    }
+    state.SetLabel(fmt::format("{}, bodies {:016x}", run, bullet.Hash()));
 }
 BENCHMARK(BareBoardStep)->Arg(64)->Arg(256)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 

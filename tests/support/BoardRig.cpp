@@ -57,6 +57,7 @@ Engine::World& StartProject(Engine::Scenes& scenes) {
 
 BoardRig::BoardRig(const Setup& setup)
     : runtime(SettingsFor(setup, folder)), world(StartProject(Scenes())), input(Scope().Resolve<Engine::Input>()) {
+    world.GetSystem<Engine::PhysicsSystem>().SetTrace(setup.physicsTrace);
     LoadScene(setup.scene);
 }
 

@@ -6,6 +6,10 @@
 #include "engine/inject/SignalBus.h"
 #include "tests/support/TestEngine.h"
 
+namespace Engine {
+class PhysicsTrace;
+}
+
 namespace Testing {
 
 /// The real board with its configs, toys and camera, but without the game around it.
@@ -16,6 +20,7 @@ public:
         Engine::IVec2 screenSize{540, 960};
         bool developerKeys = false;
         std::string scene = "Board";
+        Engine::PhysicsTrace* physicsTrace = nullptr;  // hears every call on Bullet, from the first
     };
 
     static constexpr const char* FourUnits = "Data/Tutorial/TutorialLevel";  // ranks 3 and 4 make 2, which makes 1

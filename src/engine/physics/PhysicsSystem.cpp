@@ -2,6 +2,7 @@
 
 #include "engine/ecs/World.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsTrace.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -93,7 +94,7 @@ bool IsFast(const btRigidBody& body) {
 
 /// A fast body can end a substep deep inside a half-space, before any contact exists. This puts it back on the surface,
 /// where the next substep makes it bounce.
-void KeepOutside(const Proxy& solid, Proxy& body) {
+void KeepOutside(const Proxy& solid, Proxy& body, PhysicsTrace* trace) {
     const auto& plane = *static_cast<const btStaticPlaneShape*>(solid.getCollisionShape());
     const auto& hull = *static_cast<const btConvexShape*>(body.getCollisionShape());
     btTransform pose = body.getWorldTransform();
@@ -103,6 +104,9 @@ void KeepOutside(const Proxy& solid, Proxy& body) {
     if (depth > TouchDistance) {
         pose.getOrigin() += normal * (depth - TouchDistance);
         body.setCenterOfMassTransform(pose);
+        if (trace) {
+            trace->Shifted(body.entity, pose.getOrigin());
+        }
     }
 }
 
@@ -122,7 +126,7 @@ struct PhysicsSystem::Backend {
             }
             for (auto& [entity, body] : proxies) {
                 if (IsFast(body) && body.collider.filter.Meets(solid.collider.filter)) {
-                    KeepOutside(solid, body);
+                    KeepOutside(solid, body, trace);
                 }
             }
         }
@@ -146,13 +150,22 @@ struct PhysicsSystem::Backend {
             auto fresh = std::make_unique<btSequentialImpulseConstraintSolver>();
             dynamics.setConstraintSolver(fresh.get());
             solver = std::move(fresh);
+            if (trace) {
+                trace->SolverRenewed();
+            }
         }
     }
+
+    PhysicsTrace* trace = nullptr;
 };
 
 PhysicsSystem::PhysicsSystem() : backend(std::make_unique<Backend>()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::SetTrace(PhysicsTrace* trace) {
+    backend->trace = trace;
+}
 
 bool PhysicsSystem::AreTouching(Entity a, Entity b) const {
     struct AnyPoint : btCollisionWorld::ContactResultCallback {
@@ -217,6 +230,9 @@ void PhysicsSystem::DropLostBodies() {
         }
         GetWorld().Remove<StepMotion>(entry->first);
         backend->dynamics.removeRigidBody(&entry->second);
+        if (backend->trace) {
+            backend->trace->Removed(entry->first);
+        }
         entry = backend->proxies.erase(entry);
         anyDropped = true;
     }
@@ -226,12 +242,16 @@ void PhysicsSystem::DropLostBodies() {
         for (auto& [entity, proxy] : backend->proxies) {
             proxy.activate();
         }
+        if (backend->trace) {
+            backend->trace->AllWoken();
+        }
         collisions.clear();
     }
 }
 
 void PhysicsSystem::ImportBodies() {
-    GetWorld().ForEach<Pose, Collider>([this](Entity entity, const Pose& pose, const Collider& collider) {
+    PhysicsTrace* const trace = backend->trace;
+    GetWorld().ForEach<Pose, Collider>([&](Entity entity, const Pose& pose, const Collider& collider) {
         const RigidBody* body = GetWorld().TryGet<RigidBody>(entity);
         auto entry = backend->proxies.find(entity);
         const bool isNew = entry == backend->proxies.end();
@@ -240,22 +260,35 @@ void PhysicsSystem::ImportBodies() {
             info.m_startWorldTransform = ToBullet(pose.position, pose.rotation);
             entry = backend->proxies.try_emplace(entity, entity, collider, info).first;
             backend->dynamics.addRigidBody(&entry->second);
+            if (trace) {
+                trace->Added(entity, collider, info);
+            }
         }
 
         Proxy& proxy = entry->second;
         if (isNew || pose.position != proxy.knownPose.position || pose.rotation != proxy.knownPose.rotation) {
             proxy.knownPose = pose;
-            proxy.setCenterOfMassTransform(ToBullet(pose.position, pose.rotation));
+            const btTransform placed = ToBullet(pose.position, pose.rotation);
+            proxy.setCenterOfMassTransform(placed);
             proxy.activate();
             backend->dynamics.updateSingleAabb(&proxy);
+            if (trace) {
+                trace->Placed(entity, placed);
+            }
         }
         const RigidBody& known = proxy.knownBody;
         if (body && (isNew || body->linearVelocity != known.linearVelocity ||
                      body->angularVelocity != known.angularVelocity || body->gravityFactor != known.gravityFactor)) {
-            proxy.setLinearVelocity(ToBullet(body->linearVelocity));
-            proxy.setAngularVelocity(ToBullet(body->angularVelocity));
-            proxy.setGravity(ToBullet(Gravity * body->gravityFactor));
+            const btVector3 linear = ToBullet(body->linearVelocity);
+            const btVector3 angular = ToBullet(body->angularVelocity);
+            const btVector3 gravity = ToBullet(Gravity * body->gravityFactor);
+            proxy.setLinearVelocity(linear);
+            proxy.setAngularVelocity(angular);
+            proxy.setGravity(gravity);
             proxy.activate();
+            if (trace) {
+                trace->Launched(entity, linear, angular, gravity);
+            }
         }
     });
 }
@@ -263,7 +296,11 @@ void PhysicsSystem::ImportBodies() {
 void PhysicsSystem::Simulate() {
     collisions.clear();
     for (int substep = 0; substep < Substeps; ++substep) {
-        backend->dynamics.stepSimulation(GetWorld().DeltaTime() / Substeps, 0);
+        const float seconds = GetWorld().DeltaTime() / Substeps;
+        backend->dynamics.stepSimulation(seconds, 0);
+        if (backend->trace) {
+            backend->trace->Stepped(seconds);
+        }
         backend->KeepFastBodiesOutsideHalfSpaces();
         for (int i = 0; i < backend->dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *backend->dispatcher.getManifoldByIndexInternal(i);

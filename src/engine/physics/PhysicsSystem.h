@@ -23,6 +23,8 @@ struct CastHit {
     Vec3 position{0};
 };
 
+class PhysicsTrace;
+
 /// Moves a world's bodies by one fixed step; add it to UpdateGroup::Physics.
 ///
 /// The components are the truth: whatever other systems write to a Pose or a RigidBody is picked up by the next step.
@@ -43,6 +45,10 @@ public:
 
     /// Whether every body has fallen asleep. Steps then cost next to nothing.
     bool IsAtRest() const { return atRest; }
+
+    /// Tells `trace` of every call made on Bullet from now on; null stops it. Set it before the first step to hear
+    /// everything.
+    void SetTrace(PhysicsTrace* trace);
 
 private:
     struct Backend;
