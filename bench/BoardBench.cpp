@@ -113,8 +113,7 @@ void BareBoardStep(benchmark::State& state) {
     }
 
     const std::span<const BulletCall::Any> calls = recording.Calls();
-    BareBullet bullet;
-    bullet.Replay(calls.first(frameEnds.front()));
+    BareBullet bullet(calls.first(frameEnds.front()));
     std::size_t frame = 0;
     for (auto _ : state) {
         bullet.Replay(calls.subspan(frameEnds[frame], frameEnds[frame + 1] - frameEnds[frame]));

@@ -70,7 +70,7 @@ bool BareBullet::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, b
     return !(a.isStaticObject() && b.isStaticObject()) && a.collider.filter.Meets(b.collider.filter);
 }
 
-BareBullet::BareBullet()
+BareBullet::BareBullet(std::span<const BulletCall::Any> start)
     : broadphase(btVector3(-WorldRadius, -WorldRadius, -WorldRadius), btVector3(WorldRadius, WorldRadius, WorldRadius),
                  MaxBodies, nullptr, true),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -78,6 +78,7 @@ BareBullet::BareBullet()
     gDeactivationTime = SleepSeconds;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     dynamics.setForceUpdateAllAabbs(false);
+    Replay(start);
 }
 
 BareBullet::~BareBullet() {

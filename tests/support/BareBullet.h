@@ -70,7 +70,8 @@ private:
 /// contact lists, no components. Given the same calls from the start, it ends in the same state, bit for bit.
 class BareBullet {
 public:
-    BareBullet();
+    /// Begins with `start` replayed.
+    explicit BareBullet(std::span<const BulletCall::Any> start = {});
     ~BareBullet();
     BareBullet(const BareBullet&) = delete;
     BareBullet& operator=(const BareBullet&) = delete;
