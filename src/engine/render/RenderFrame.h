@@ -23,6 +23,8 @@ struct Lighting {
     float shadowSoftness = 0.25f;               // world units over which a shadow's edge fades
     float groundHeight = 0.0f;                  // the floor that shadows fall on
 
+    bool operator==(const Lighting&) const = default;
+
     ENGINE_FIELDS(Lighting, (), keyDirection, keyColor, fillDirection, fillColor, skyColor, groundColor, shadowColor,
                   shadowSoftness, groundHeight);
 };
@@ -34,8 +36,11 @@ struct RenderMesh {
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     float gloss = 1.0f;       // 0 is matt
     bool castsShadow = true;  // off for the floor that shadows fall on, and what is part of it
+    // Never moves while a scene lasts, as the board's tray: it is drawn once with the background and kept until it
+    // or the view changes. A mesh that moves all the same is still drawn where it is, only at more cost.
+    bool isStill = false;
 
-    ENGINE_FIELDS(RenderMesh, (), tint, gloss, castsShadow);
+    ENGINE_FIELDS(RenderMesh, (), tint, gloss, castsShadow, isStill);
 };
 
 /// A mesh at a place in the world.

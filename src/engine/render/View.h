@@ -13,6 +13,8 @@ struct Lens {
     float nearClip = 0.3f;
     float farClip = 100.0f;
 
+    bool operator==(const Lens&) const = default;
+
     ENGINE_FIELDS(Lens, (), orthographic, fieldOfView, orthographicSize, nearClip, farClip);
 };
 
@@ -35,6 +37,8 @@ struct View {
     Quat rotation = NoRotation;
     Lens lens{};
     Vec2 screenSize{1.0f};
+
+    bool operator==(const View&) const = default;
 
 private:
     /// Half the width and height of what is seen at a distance.

@@ -90,8 +90,8 @@ ContactShadows::ContactShadows()
                 {1, offsetof(ShadowVertex, strength)}},
                Gl::Geometry::Usage::Stream) {}
 
-void ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& lighting,
-                           std::span<const VisibleMesh> meshes) {
+ScreenArea ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& lighting,
+                                 std::span<const VisibleMesh> meshes) {
     std::vector<ShadowVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const VisibleMesh& mesh : meshes) {
@@ -99,8 +99,17 @@ void ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& li
             AddShadow(FootprintOf(mesh, lighting), lighting, vertices, indices);
         }
     }
+    ScreenArea area;
     if (indices.empty()) {
-        return;
+        return area;
+    }
+    for (const ShadowVertex& vertex : vertices) {
+        const Vec3 onScreen = view.WorldToScreenPoint(vertex.position);
+        if (onScreen.z < view.lens.nearClip) {
+            area.AddEverything();  // a corner behind the camera projects to nowhere useful
+            break;
+        }
+        area.Add(Vec2(onScreen));
     }
     geometry.Upload(vertices, indices);
 
@@ -109,6 +118,7 @@ void ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& li
     program.Set("_ViewProjection", view.ViewProjection());
     program.Set("_ShadowColor", Vec3(lighting.shadowColor.ToVec4()));
     geometry.Draw();
+    return area;
 }
 
 }  // namespace Engine

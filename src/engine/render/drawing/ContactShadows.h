@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/drawing/ScreenArea.h"
 #include "engine/render/drawing/VisibleMeshes.h"
 
 #include <span>
@@ -13,8 +14,8 @@ class ContactShadows {
 public:
     ContactShadows();
 
-    /// Darkens the bound target, which must hold the meshes' depth.
-    void Paint(GpuCache& cache, const View& view, const Lighting& lighting, std::span<const VisibleMesh> meshes);
+    /// Darkens the bound target, which must hold the meshes' depth, and gives where it may have.
+    ScreenArea Paint(GpuCache& cache, const View& view, const Lighting& lighting, std::span<const VisibleMesh> meshes);
 
 private:
     Gl::Geometry geometry;

@@ -3,7 +3,9 @@
 #include "engine/render/drawing/PassRunner.h"
 #include "engine/render/gl/State.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -63,61 +65,101 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     cache.DropDeadMeshes();
     const IVec2 size = destination.Size();
     const std::vector<VisibleMesh> meshes = FindVisibleMeshes(frame, cache);
-    if (meshes.empty()) {
-        PaintBackground(frame, destination, Layer::Alone);
-        PaintBillboards(frame);
-        return;
-    }
+    std::vector<VisibleMesh> still;
+    std::vector<VisibleMesh> moving;
+    std::ranges::partition_copy(meshes, std::back_inserter(still), std::back_inserter(moving),
+                                [](const VisibleMesh& mesh) { return mesh.instance->look.isStill; });
+    const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
+    const Gl::RenderTarget& stillLayer = PaintStill(frame, still, filterEdges, size);
 
+    // The frame starts as the still layer, colour and depth, and what moves is drawn over it.
+    const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
+    stillLayer.CopyPartTo(picture, {0, 0, size}, true);
+    ScreenArea drawn;
+    if (frame.view) {
+        PaintLit(frame, moving);
+        drawn.Add(AreaOf(moving, *frame.view));
+        if (options.quality.contactShadows && frame.lighting.keyDirection.y < 0.0f) {
+            drawn.Add(shadows.Paint(cache, *frame.view, frame.lighting, meshes));
+        }
+    }
     std::vector<const RenderPass*> passes;
     for (const auto& feature : options.pipeline) {
         feature->AddRenderPasses(frame, passes);
     }
-    const bool filterEdges = options.quality.antiAliasing == AntiAliasing::EdgeFilter;
-    if (passes.empty() && !filterEdges) {
-        // Nothing reads the world as a picture, so it goes straight into the destination, the background last, where
-        // no mesh lies.
-        PaintOpaques(frame, meshes, options.quality.contactShadows, destination);
-        PaintBackground(frame, destination, Layer::Behind);
-        PaintBillboards(frame);
-        return;
-    }
-
-    const Gl::RenderTarget& picture = cache.Target("Camera", {.size = size, .hasDepth = true});
-    PaintOpaques(frame, meshes, options.quality.contactShadows, picture);
-    PassRunner runner(cache, {*frame.view, meshes, picture, options.globals});
+    const View view = frame.view.value_or(View{});  // a pass finds no mesh to draw without one
+    PassRunner runner(cache, {view, meshes, picture, options.globals});
     runner.Run(passes, RenderPassEvent::BeforeRenderingTransparents);
     picture.Bind();
-    ScreenArea drawn = AreaOf(meshes, *frame.view);
     drawn.Add(PaintBillboards(frame));
     runner.Run(passes, RenderPassEvent::AfterRenderingTransparents);
     drawn.Add(runner.Reached());
 
-    // Where something was drawn the background goes under it in the picture, so that the picture is opaque there and
-    // is copied without blending; elsewhere it goes straight into the destination. A pixel beside what was drawn may
-    // take some of it through the filter.
+    if (!filterEdges) {
+        picture.CopyTo(destination);
+        return;
+    }
+    // Away from all that was drawn over the still layer, the filter would give what it gave that layer; a pixel
+    // beside what was drawn may take some of it through the filter.
     constexpr int EdgeFilterReach = 2;
     const glm::ivec4 area = drawn.Pixels(size, EdgeFilterReach);
-    Gl::State{.scissor = area}.Apply();
-    PaintBackground(frame, picture, Layer::Under, area);
-    destination.Bind();
-    Gl::State{.scissor = area}.Apply();
-    cache.DrawFullScreen(cache.UseProgram(filterEdges ? "Shaders/EdgeFilter" : "Shaders/Copy"), picture.Color());
+    const Gl::RenderTarget& stillFiltered = cache.Target("StillFiltered", {.size = size});
     const IVec2 low(area.x, area.y);
     const IVec2 high = low + IVec2(area.z, area.w);
     for (const glm::ivec4 around :
          {glm::ivec4(0, 0, size.x, low.y), glm::ivec4(0, high.y, size.x, size.y - high.y),
           glm::ivec4(0, low.y, low.x, area.w), glm::ivec4(high.x, low.y, size.x - high.x, area.w)}) {
         if (around.z > 0 && around.w > 0) {
-            PaintBackground(frame, destination, Layer::Alone, around);
+            stillFiltered.CopyPartTo(destination, around, false);
         }
     }
+    destination.Bind();
+    Gl::State{.scissor = area}.Apply();
+    cache.DrawFullScreen(cache.UseProgram("Shaders/EdgeFilter"), picture.Color());
 }
 
-void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const VisibleMesh> meshes, bool withShadows,
-                                const Gl::RenderTarget& target) {
-    target.Bind();
+const Gl::RenderTarget& WorldPainter::PaintStill(const RenderFrame& frame, std::span<const VisibleMesh> meshes,
+                                                 bool filtersEdges, IVec2 size) {
+    StillContent content{.size = size,
+                         .filtersEdges = filtersEdges,
+                         .view = frame.view,
+                         .lighting = frame.lighting,
+                         .background = frame.background,
+                         .backdrop = frame.backdrop,
+                         .backdropShade = frame.backdropShade};
+    for (const VisibleMesh& mesh : meshes) {
+        const MeshInstance& instance = *mesh.instance;
+        content.meshes.push_back({instance.look.mesh, instance.transform, instance.look.tint, instance.look.gloss});
+    }
+    const Gl::RenderTarget& layer = cache.Target("Still", {.size = size, .hasDepth = true});
+    if (content == stillDrawn) {
+        return layer;
+    }
+
+    layer.Bind();
     Gl::Clear(Vec4(0.0f), true);
+    if (frame.view) {
+        PaintLit(frame, meshes);
+    }
+    PaintBackground(frame, size);
+    if (filtersEdges) {
+        const Gl::RenderTarget& filtered = cache.Target("StillFiltered", {.size = size});
+        layer.CopyPartTo(filtered, {0, 0, size}, false);
+        constexpr int EdgeFilterReach = 2;
+        const glm::ivec4 area = frame.view ? AreaOf(meshes, *frame.view).Pixels(size, EdgeFilterReach) : glm::ivec4(0);
+        if (area.z > 0 && area.w > 0) {
+            Gl::State{.scissor = area}.Apply();
+            cache.DrawFullScreen(cache.UseProgram("Shaders/EdgeFilter"), layer.Color());
+        }
+    }
+    stillDrawn = std::move(content);
+    return layer;
+}
+
+void WorldPainter::PaintLit(const RenderFrame& frame, std::span<const VisibleMesh> meshes) {
+    if (meshes.empty()) {
+        return;
+    }
     Gl::State{.depth = Gl::Depth::TestAndWrite, .cullBackFaces = true}.Apply();
     const Gl::Program& program = cache.UseProgram("Shaders/Lit");
     program.Set("_ViewProjection", frame.view->ViewProjection());
@@ -128,26 +170,18 @@ void WorldPainter::PaintOpaques(const RenderFrame& frame, std::span<const Visibl
         program.Set("_Gloss", look.gloss);
         mesh.Draw(program);
     }
-    if (withShadows && frame.lighting.keyDirection.y < 0.0f) {
-        shadows.Paint(cache, *frame.view, frame.lighting, meshes);
-    }
 }
 
-void WorldPainter::PaintBackground(const RenderFrame& frame, const Gl::RenderTarget& target, Layer layer,
-                                   std::optional<glm::ivec4> scissor) {
-    target.Bind();
+void WorldPainter::PaintBackground(const RenderFrame& frame, IVec2 size) {
     // Behind the meshes only what none of them covers is shaded, since it lies as far as depth reaches.
-    const Gl::Depth depth = layer == Layer::Alone ? Gl::Depth::Off : Gl::Depth::Test;
-    const Gl::Blend blend = layer == Layer::Under ? Gl::Blend::Under : Gl::Blend::Off;
+    Gl::State{.depth = Gl::Depth::Test}.Apply();
     if (frame.backdrop.empty()) {
-        Gl::State{.blend = blend, .depth = depth, .scissor = scissor}.Apply();
         cache.UseProgram("Shaders/Fill", "BEHIND").Set("_Color", frame.background.ToVec4());
         cache.DrawFullScreen();
         return;
     }
-    const Gl::Texture& texture = cache.BackdropTexture(frame.backdrop, target.Size());
-    const Vec2 scales = Vec2(target.Size()) / Vec2(texture.Size());
-    Gl::State{.blend = blend, .depth = depth, .scissor = scissor}.Apply();
+    const Gl::Texture& texture = cache.BackdropTexture(frame.backdrop, size);
+    const Vec2 scales = Vec2(size) / Vec2(texture.Size());
     const Gl::Program& program = cache.UseProgram("Shaders/Backdrop", "BEHIND");
     program.Set("_Shade", frame.backdropShade);
     program.Set("_VisibleShare", scales / std::max(scales.x, scales.y));

@@ -45,4 +45,19 @@ void RenderTarget::CopyTo(const RenderTarget& destination) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, destination.framebuffer.Get());
 }
 
+void RenderTarget::CopyPartTo(const RenderTarget& destination, glm::ivec4 area, bool withDepth) const {
+    if (destination.size != size || (withDepth && !(depth && destination.depth))) {
+        throw std::logic_error(
+            "a part is copied only between targets of one size, with depth only between two that have it");
+    }
+    State{}.Apply();
+    Bind();  // with its own depth, which a pass may have swapped for another's
+    destination.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
+    const glm::ivec2 high(area.x + area.z, area.y + area.w);
+    glBlitFramebuffer(area.x, area.y, high.x, high.y, area.x, area.y, high.x, high.y,
+                      GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0U), GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, destination.framebuffer.Get());
+}
+
 }  // namespace Engine::Gl

@@ -26,6 +26,9 @@ public:
     void BindWithDepthOf(const RenderTarget& other) const;
     /// Copies this target's colour over the whole of `destination`, and leaves that bound. Changes the `State`.
     void CopyTo(const RenderTarget& destination) const;
+    /// Copies a part of this target onto the same pixels of `destination`, which has its size and, `withDepth`, a
+    /// depth of its own as this has, and leaves that bound. Changes the `State`.
+    void CopyPartTo(const RenderTarget& destination, glm::ivec4 area, bool withDepth) const;
 
     glm::ivec2 Size() const { return size; }
     const Texture& Color() const { return color.value(); }
