@@ -1,3 +1,4 @@
+#include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace Quarn::Pellando {
@@ -135,6 +137,67 @@ TEST_P(WorldPicture, CastsAShadowThatSlidesAlongTheLightAndFadesAsItsCasterRises
     EXPECT_GT(ColorAt(raised, underResting).g, ColorAt(resting, underResting).g + 15);
     EXPECT_LT(ColorAt(raised, underRaised).g, floor - 5);
     EXPECT_GT(ColorAt(raised, underRaised).g, ColorAt(resting, underResting).g + 5) << "fainter, up there";
+}
+
+// The floor is drawn once and kept while it stays still: a change to anything that it is drawn with shows in the
+// next frame just as a renderer that had kept nothing would show it.
+TEST_P(WorldPicture, ShowsAChangeToWhatStaysStillInTheNextFrame) {
+    Engine::Color background{0, 0, 1, 1};
+    std::string backdrop;
+    float shade = 0;
+    Engine::Color keyColor{0.88f, 0.84f, 0.76f, 1};
+    const Engine::Subscription overriding = renderer.Collecting.Subscribe([&](Engine::RenderFrame& frame) {
+        frame.background = background;
+        frame.backdrop = backdrop;
+        frame.backdropShade = shade;
+        frame.lighting.keyColor = keyColor;
+    });
+    Engine::Object& floor = *scene.Find("Floor");
+    Engine::Screen& screen = engine.Scope().Resolve<Engine::Screen>();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the floor moves",
+         [&] {
+             floor.SetPosition({0.6f, -0.1f, 0.3f});
+         }},
+        {"the floor turns", [&] { floor.SetRotation(glm::angleAxis(0.3f, Vec3(0, 1, 0))); }},
+        {"the camera moves",
+         [&] {
+             scene.Find("Camera")->SetPosition({0.4f, 9, -0.5f});
+         }},
+        {"the light changes",
+         [&] {
+             keyColor = Engine::Color{0.5f, 0.6f, 0.9f, 1};
+         }},
+        {"the background changes",
+         [&] {
+             background = Engine::Color{0.2f, 0.6f, 0.2f, 1};
+         }},
+        {"a backdrop comes", [&] { backdrop = "Art/Backdrops/Castle"; }},
+        {"the backdrop darkens", [&] { shade = 0.5f; }},
+        {"the window narrows",
+         [&] {
+             window.Resize({432, 960});
+             screen.Resize(window.PixelSize());
+         }},
+    };
+    const auto differing = [](const Picture& one, const Picture& other) {
+        int pixels = 0;
+        for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+            pixels += glm::ivec3(one.pixels[index]) != glm::ivec3(other.pixels[index]) ? 1 : 0;
+        }
+        return one.size == other.size ? pixels : -1;
+    };
+    Picture before = Draw();
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        const Picture next = Draw();
+        renderer.SetQualityLevel(renderer.QualityLevel(), true);  // lets go of all that the renderer kept
+        const Picture fresh = Draw();
+        EXPECT_NE(differing(fresh, before), 0) << "the change shows";
+        EXPECT_EQ(differing(next, fresh), 0);
+        before = fresh;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Quality, WorldPicture,
