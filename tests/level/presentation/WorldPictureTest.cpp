@@ -139,6 +139,16 @@ TEST_P(WorldPicture, CastsAShadowThatSlidesAlongTheLightAndFadesAsItsCasterRises
     EXPECT_GT(ColorAt(raised, underRaised).g, ColorAt(resting, underResting).g + 5) << "fainter, up there";
 }
 
+TEST_P(WorldPicture, LaysNoShadowOverTheBackgroundBesideTheFloor) {
+    const Vec3 overTheEdge(2.3f, 1.5f, 0);  // its shadow slides off the floor, which ends at 2.5
+    scene.Find("Right")->SetPosition(overTheEdge);
+    const Picture picture = Draw();
+
+    for (const Vec3 beside : {Vec3(2.6f, 0, -0.5f), Vec3(2.8f, 0, -0.55f), Vec3(3.0f, 0, -0.6f)}) {
+        EXPECT_EQ(ColorAt(picture, beside), glm::ivec3(0, 0, 255)) << beside.x;
+    }
+}
+
 // The floor is drawn once and kept while it stays still: a change to anything that it is drawn with shows in the
 // next frame just as a renderer that had kept nothing would show it.
 TEST_P(WorldPicture, ShowsAChangeToWhatStaysStillInTheNextFrame) {

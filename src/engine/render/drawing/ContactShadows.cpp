@@ -2,8 +2,10 @@
 
 #include "engine/render/gl/State.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Engine {
@@ -62,22 +64,85 @@ Footprint FootprintOf(const VisibleMesh& mesh, const Lighting& lighting) {
             std::max(lowest - lighting.groundHeight, 0.0f)};
 }
 
-void AddShadow(const Footprint& footprint, const Lighting& lighting, std::vector<ShadowVertex>& vertices,
-               std::vector<std::uint32_t>& indices) {
+/// Seen from above, the ground that shadows fall on: the hull of the boxes of the meshes that cast none, counter-
+/// clockwise on the floor's x and z. Empty when there is no such mesh.
+std::vector<Vec2> GroundOf(std::span<const VisibleMesh> meshes) {
+    std::vector<Vec2> points;
+    for (const VisibleMesh& mesh : meshes) {
+        if (mesh.instance->look.castsShadow) {
+            continue;
+        }
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local =
+                glm::mix(mesh.gpu->lowest, mesh.gpu->highest, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+            const Vec3 world = mesh.instance->transform * Vec4(local, 1.0f);
+            points.emplace_back(world.x, world.z);
+        }
+    }
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f;
+    };
+    // The lower chain from left to right, then the upper one back.
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t chainStart = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= chainStart + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();  // the next chain begins there
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// A shadow's quad cut down to the part of it that lies over `ground`: as it stood without any ground.
+std::vector<ShadowVertex> OnGround(std::vector<ShadowVertex> polygon, std::span<const Vec2> ground) {
+    for (std::size_t edge = 0; edge < ground.size() && !polygon.empty(); ++edge) {
+        const Vec2 from = ground[edge];
+        const Vec2 to = ground[(edge + 1) % ground.size()];
+        const auto inside = [&](const ShadowVertex& vertex) {
+            return (to.x - from.x) * (vertex.position.z - from.y) - (to.y - from.y) * (vertex.position.x - from.x);
+        };
+        std::vector<ShadowVertex> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const ShadowVertex& a = polygon[i];
+            const ShadowVertex& b = polygon[(i + 1) % polygon.size()];
+            const float insideA = inside(a);
+            const float insideB = inside(b);
+            if (insideA >= 0.0f) {
+                kept.push_back(a);
+            }
+            if ((insideA >= 0.0f) != (insideB >= 0.0f)) {
+                // Both the place and the offset from the shadow's middle are affine across the quad.
+                const float t = insideA / (insideA - insideB);
+                ShadowVertex between = a;
+                between.position = glm::mix(a.position, b.position, t);
+                between.offset = glm::mix(a.offset, b.offset, t);
+                kept.push_back(between);
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+std::vector<ShadowVertex> ShadowOf(const Footprint& footprint, const Lighting& lighting) {
     const float softness = lighting.shadowSoftness + SpreadPerLift * footprint.lift;
     const Vec3 shape(footprint.halfWidths, softness);
     const float strength = 1.0f / (1.0f + footprint.lift / FadingLift);
     const Vec2 reach = footprint.halfWidths + softness;
 
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) {
-        indices.push_back(first + corner);
-    }
+    std::vector<ShadowVertex> quad;
     for (const Vec2 sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec2 offset = sign * reach;
         const Vec2 ground = footprint.center + footprint.axes[0] * offset.x + footprint.axes[1] * offset.y;
-        vertices.push_back({{ground.x, lighting.groundHeight, ground.y}, offset, shape, strength});
+        quad.push_back({{ground.x, lighting.groundHeight, ground.y}, offset, shape, strength});
     }
+    return quad;
 }
 
 }  // namespace
@@ -92,12 +157,22 @@ ContactShadows::ContactShadows()
 
 ScreenArea ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& lighting,
                                  std::span<const VisibleMesh> meshes) {
+    const std::vector<Vec2> ground = GroundOf(meshes);
     std::vector<ShadowVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const VisibleMesh& mesh : meshes) {
-        if (mesh.instance->look.castsShadow) {
-            AddShadow(FootprintOf(mesh, lighting), lighting, vertices, indices);
+        if (!mesh.instance->look.castsShadow) {
+            continue;
         }
+        std::vector<ShadowVertex> shadow = ShadowOf(FootprintOf(mesh, lighting), lighting);
+        if (!ground.empty()) {
+            shadow = OnGround(std::move(shadow), ground);
+        }
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (std::uint32_t corner = 2; corner < shadow.size(); ++corner) {
+            indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        }
+        vertices.insert(vertices.end(), shadow.begin(), shadow.end());
     }
     ScreenArea area;
     if (indices.empty()) {

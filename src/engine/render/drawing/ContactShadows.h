@@ -14,7 +14,8 @@ class ContactShadows {
 public:
     ContactShadows();
 
-    /// Darkens the bound target, which must hold the meshes' depth, and gives where it may have.
+    /// Darkens the bound target, which must hold the meshes' depth, and gives where it may have. A shadow falls only
+    /// on the ground under the meshes that cast none, seen from above: where no floor lies, nothing is darkened.
     ScreenArea Paint(GpuCache& cache, const View& view, const Lighting& lighting, std::span<const VisibleMesh> meshes);
 
 private:
