@@ -10,6 +10,8 @@
 namespace Engine {
 namespace {
 
+constexpr int EdgeFilterReach = 2;  // pixels beyond what was drawn that the edge filter may change
+
 struct BillboardVertex {
     Vec3 position;
     Vec2 uv;
@@ -101,7 +103,6 @@ void WorldPainter::Paint(const RenderFrame& frame, const Options& options, const
     }
     // Away from all that was drawn over the still layer, the filter would give what it gave that layer; a pixel
     // beside what was drawn may take some of it through the filter.
-    constexpr int EdgeFilterReach = 2;
     const glm::ivec4 area = drawn.Pixels(size, EdgeFilterReach);
     const Gl::RenderTarget& stillFiltered = cache.Target("StillFiltered", {.size = size});
     const IVec2 low(area.x, area.y);
@@ -145,7 +146,6 @@ const Gl::RenderTarget& WorldPainter::PaintStill(const RenderFrame& frame, std::
     if (filtersEdges) {
         const Gl::RenderTarget& filtered = cache.Target("StillFiltered", {.size = size});
         layer.CopyPartTo(filtered, {0, 0, size}, false);
-        constexpr int EdgeFilterReach = 2;
         const glm::ivec4 area = frame.view ? AreaOf(meshes, *frame.view).Pixels(size, EdgeFilterReach) : glm::ivec4(0);
         if (area.z > 0 && area.w > 0) {
             Gl::State{.scissor = area}.Apply();
