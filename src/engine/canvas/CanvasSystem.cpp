@@ -89,8 +89,7 @@ void CanvasSystem::Draw() {
     if (!painter) {
         painter = std::make_unique<CanvasPainter>(content.ReadText("Shaders/Canvas", ".glsl"));
     }
-    Gl::RenderTarget::Window(screen->Size()).Bind();
-    painter->Paint(shown);
+    painter->Paint(shown, Gl::RenderTarget::Window(screen->Size()));
 }
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include "engine/canvas/Text.h"
+#include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
+#include "engine/render/gl/State.h"
+#include "engine/scene/Resources.h"
 #include "tests/support/CanvasRig.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +90,101 @@ TEST_F(DrawListTest, APictureThatCannotBeRasterisedOnAThreadIsReportedWhereItIsD
         EXPECT_TRUE(UnitBox.Contains(atlas.Find(square, 20).uv));
     }
     EXPECT_EQ(atlas.RasterizedInPlace(), 0u);
+}
+
+/// Paints lists made by hand, so that a sheet can be freed and another made at the same address, with the painter that
+/// keeps what stood still and with a new one for each frame, which paints every quad.
+struct KeptCanvasTest : testing::Test, WithContext {
+    static DrawList::Quad Rect(Box box, glm::u8vec4 color) {
+        const CanvasVertex vertex{.color = color};
+        DrawList::Quad quad{vertex, vertex, vertex, vertex};
+        const std::array<Vec2, 4> corners{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+        const std::array<Vec2, 4> uvs{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i].position = corners[i];
+            quad[i].uv = uvs[i];
+        }
+        return quad;
+    }
+
+    /// A picture whose pixels tell its places and this sheet apart from another made with another `seed`.
+    static void Fill(Sheet& sheet, int seed) {
+        Picture picture = Picture::Blank(sheet.Size());
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                picture.At(x, y) = {x * 16 + seed * 60, y * 16, (x ^ y) * 20 + seed * 90, 255};
+            }
+        }
+        sheet.Write({}, std::move(picture));
+    }
+
+    /// Paints the list with both painters over a window filled with a colour that no list has, and answers whether
+    /// both gave the same pixels.
+    bool PaintsAsIfWhole(const DrawList& list) {
+        const auto paint = [&](CanvasPainter& painter) {
+            Gl::RenderTarget::Window(window.PixelSize()).Bind();
+            Gl::Clear(glm::vec4(1, 0, 1, 1), false);
+            painter.Paint(list, Gl::RenderTarget::Window(list.Screen().Size()));
+            return window.Capture();
+        };
+        const Picture kept = paint(keeping);
+        CanvasPainter fresh(shader);
+        const Picture whole = paint(fresh);
+        return kept.pixels == whole.pixels;
+    }
+
+    const std::string shader = Resources({Resources::ShippedRoots().front()}).ReadText("Shaders/Canvas", ".glsl");
+    CanvasPainter keeping{shader};
+    const Vec2 size = window.PixelSize();
+    const Box screen{{}, size};
+    const Box beyond{{-10, -10}, size + 10.0f};  // covers a smaller screen too
+};
+
+TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNothingStale) {
+    std::optional<Sheet> wallpaper(std::in_place, glm::ivec2(16));
+    Fill(*wallpaper, 0);
+    Sheet card(glm::ivec2(8));
+    Fill(card, 1);
+    const auto list = [&](Vec2 screenSize, float cardX, float topX) {
+        DrawList result;
+        result.Begin(screenSize);
+        result.Add(Rect(beyond, glm::u8vec4(255)), {&*wallpaper, beyond, true});
+        result.Add(Rect({{cardX, 100}, {cardX + 100, 200}}, glm::u8vec4(128)), {&card, screen});
+        result.Add(Rect({{0, 150}, {size.x, 300}}, {0, 0, 60, 120}), {nullptr, screen});
+        result.Add(Rect({{topX, 250}, {topX + 40, 290}}, {200, 100, 0, 200}), {&card, {{0, 0}, {size.x, 280}}});
+        return result;
+    };
+
+    // Each step: the list, and how many of its quads are painted rather than copied.
+    struct Step {
+        std::string what;
+        DrawList list;
+        std::size_t painted;
+    };
+    std::vector<Step> steps;
+    steps.push_back({"first", list(size, 20, 10), 4});
+    steps.push_back({"kept as it stood still", list(size, 20, 10), 4});
+    steps.push_back({"still", list(size, 20, 10), 0});
+    steps.push_back({"the top moves", list(size, 20, 30), 4});
+    steps.push_back({"the top moves on", list(size, 20, 50), 1});
+    steps.push_back({"a quad in the middle moves", list(size, 60, 50), 4});
+    steps.push_back({"kept again as it stood still", list(size, 60, 50), 3});
+    steps.push_back({"still again", list(size, 60, 50), 0});
+    for (const auto& [what, drawn, painted] : steps) {
+        EXPECT_TRUE(PaintsAsIfWhole(drawn)) << what;
+        EXPECT_EQ(keeping.QuadsPainted(), painted) << what;
+    }
+
+    // Freed, and another made in its place with other pixels: the same quads, the same address.
+    wallpaper.reset();
+    wallpaper.emplace(glm::ivec2(16));
+    Fill(*wallpaper, 2);
+    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 50))) << "a new sheet at the same address";
+
+    const Vec2 smaller = size - Vec2(40, 80);
+    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 50))) << "smaller";
+    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 50))) << "smaller, still";
+    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 50))) << "back to the window's size";
 }
 
 }  // namespace

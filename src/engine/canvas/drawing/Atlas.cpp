@@ -6,6 +6,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <iterator>
 #include <mutex>
@@ -51,7 +52,9 @@ Box TextureCoordinates(Vec2 topLeft, Vec2 extent, Vec2 sheetSize) {
 
 const Gl::Texture& Sheet::Upload() {
     if (!texture) {
+        static std::atomic<std::uint64_t> textures = 0;
         texture.emplace(size);
+        serial = ++textures;
     }
     for (const auto& [corner, picture] : waiting) {
         texture->Write(corner, picture);

@@ -27,9 +27,13 @@ public:
     glm::ivec2 Size() const { return size; }
     void Write(glm::ivec2 corner, Picture picture) { waiting.emplace_back(corner, std::move(picture)); }
     const Gl::Texture& Upload();
+    /// Tells the texture that this sheet last uploaded to from every other that the program has made, also from one
+    /// made later at the same address. None before the first upload.
+    std::uint64_t Serial() const { return serial; }
 
 private:
     glm::ivec2 size;
+    std::uint64_t serial = 0;
     std::vector<std::pair<glm::ivec2, Picture>> waiting;
     std::optional<Gl::Texture> texture;
 };

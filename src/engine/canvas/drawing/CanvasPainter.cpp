@@ -1,15 +1,22 @@
 #include "engine/canvas/drawing/CanvasPainter.h"
 
 #include "engine/canvas/drawing/Atlas.h"
-#include "engine/canvas/drawing/DrawList.h"
 #include "engine/render/gl/State.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Engine {
 namespace {
 
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// How many quads both begin with.
+template <class T>
+std::size_t SameFront(const std::vector<T>& one, const std::vector<T>& other) {
+    const auto [end, _] = std::ranges::mismatch(one, other);
+    return static_cast<std::size_t>(end - one.begin());
+}
 
 }  // namespace
 
@@ -22,7 +29,7 @@ CanvasPainter::CanvasPainter(std::string_view shader)
                 {1, offsetof(CanvasVertex, greyness)}},
                Gl::Geometry::Usage::Stream) {}
 
-void CanvasPainter::Paint(const DrawList& list) {
+void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target) {
     for (std::size_t quad = indices.size() / QuadIndices.size(); quad < list.Quads().size(); ++quad) {
         for (const std::uint32_t corner : QuadIndices) {
             indices.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
@@ -36,7 +43,54 @@ void CanvasPainter::Paint(const DrawList& list) {
             batch.material.sheet->Upload();
         }
     }
+    Stamps(list, stamps);
+    const std::size_t count = stamps.size();
+    const std::size_t stable = SameFront(stamps, lastStamps);
+    quadsPainted = 0;
+
+    const glm::ivec2 size = glm::round(list.Screen().Size());
+    // What lies behind a list that does not cover the screen changes under it.
+    if (!list.CoversScreen() || (kept && kept->Size() != size) || SameFront(stamps, keptStamps) < keptStamps.size()) {
+        keptStamps.clear();
+    }
+    std::size_t front = keptStamps.size();
+    if (list.CoversScreen() && stable > front) {  // more has stood still since the last frame: keep that too
+        if (!kept || kept->Size() != size) {
+            kept.emplace(Gl::RenderTarget::Description{size});
+        }
+        kept->Bind();
+        PaintQuads(list, front, stable);
+        quadsPainted += stable - front;
+        keptStamps.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(stable));
+        front = stable;
+    }
+    if (front > 0) {
+        kept->CopyTo(target);
+    } else {
+        target.Bind();
+    }
+    PaintQuads(list, front, count);
+    quadsPainted += count - front;
+    std::swap(stamps, lastStamps);
+}
+
+void CanvasPainter::Stamps(const DrawList& list, std::vector<Stamp>& into) const {
+    into.clear();
     for (const auto& [material, firstQuad, quadCount] : list.Batches()) {
+        const std::uint64_t texture = material.sheet != nullptr ? material.sheet->Serial() : 0;
+        for (std::size_t quad = firstQuad; quad < firstQuad + quadCount; ++quad) {
+            into.push_back({list.Quads()[quad], material.clip, material.isOpaque, texture});
+        }
+    }
+}
+
+void CanvasPainter::PaintQuads(const DrawList& list, std::size_t begin, std::size_t end) {
+    for (const auto& [material, firstQuad, quadCount] : list.Batches()) {
+        const std::size_t first = std::max(firstQuad, begin);
+        const std::size_t last = std::min(firstQuad + quadCount, end);
+        if (first >= last) {
+            continue;
+        }
         const Gl::Program& program = material.sheet != nullptr ? textured : flat;
         program.Use();
         program.Set("screenSize", list.Screen().Size());
@@ -47,7 +101,7 @@ void CanvasPainter::Paint(const DrawList& list) {
         Gl::State{.blend = material.isOpaque ? Gl::Blend::Off : Gl::Blend::Premultiplied,
                   .scissor = glm::ivec4(corner, glm::ivec2(glm::round(material.clip.max)) - corner)}
             .Apply();
-        geometry.Draw(firstQuad * QuadIndices.size(), quadCount * QuadIndices.size());
+        geometry.Draw(first * QuadIndices.size(), (last - first) * QuadIndices.size());
     }
 }
 

@@ -19,6 +19,8 @@ struct CanvasVertex {
     Vec2 uv{};
     glm::u8vec4 color{};  // premultiplied
     float greyness = 0.0f;
+
+    bool operator==(const CanvasVertex&) const = default;
 };
 
 /// One frame of the canvas: quads from back to front, in as few draw calls as their order allows.
