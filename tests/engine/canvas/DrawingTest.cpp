@@ -120,11 +120,11 @@ struct KeptCanvasTest : testing::Test, WithContext {
 
     /// Paints the list with both painters over a window filled with a colour that no list has, and answers whether
     /// both gave the same pixels.
-    bool PaintsAsIfWhole(const DrawList& list) {
+    bool PaintsAsIfWhole(const DrawList& list, const DrawList* successor = nullptr) {
         const auto paint = [&](CanvasPainter& painter) {
             Gl::RenderTarget::Window(window.PixelSize()).Bind();
             Gl::Clear(glm::vec4(1, 0, 1, 1), false);
-            painter.Paint(list, Gl::RenderTarget::Window(list.Screen().Size()));
+            painter.Paint(list, Gl::RenderTarget::Window(list.Screen().Size()), successor);
             return window.Capture();
         };
         const Picture kept = paint(keeping);
@@ -145,33 +145,39 @@ TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNo
     Fill(*wallpaper, 0);
     Sheet card(glm::ivec2(8));
     Fill(card, 1);
-    const auto list = [&](Vec2 screenSize, float cardX, float topX) {
+    const auto list = [&](Vec2 screenSize, float cardX, float topX, std::uint8_t tint = 255) {
         DrawList result;
         result.Begin(screenSize);
-        result.Add(Rect(beyond, glm::u8vec4(255)), {&*wallpaper, beyond, true});
+        result.Add(Rect(beyond, glm::u8vec4(tint, tint, tint, 255)), {&*wallpaper, beyond, true});
         result.Add(Rect({{cardX, 100}, {cardX + 100, 200}}, glm::u8vec4(128)), {&card, screen});
         result.Add(Rect({{0, 150}, {size.x, 300}}, {0, 0, 60, 120}), {nullptr, screen});
         result.Add(Rect({{topX, 250}, {topX + 40, 290}}, {200, 100, 0, 200}), {&card, {{0, 0}, {size.x, 280}}});
         return result;
     };
 
-    // Each step: the list, and how many of its quads are painted rather than copied.
+    // Each step: the list, the list that it is shown in place of until that one's art is ready, and how many of its
+    // quads are painted rather than copied.
     struct Step {
         std::string what;
         DrawList list;
-        std::size_t painted;
+        std::optional<DrawList> successor;
+        std::size_t painted = 0;
     };
-    std::vector<Step> steps;
-    steps.push_back({"first", list(size, 20, 10), 4});
-    steps.push_back({"kept as it stood still", list(size, 20, 10), 4});
-    steps.push_back({"still", list(size, 20, 10), 0});
-    steps.push_back({"the top moves", list(size, 20, 30), 4});
-    steps.push_back({"the top moves on", list(size, 20, 50), 1});
-    steps.push_back({"a quad in the middle moves", list(size, 60, 50), 4});
-    steps.push_back({"kept again as it stood still", list(size, 60, 50), 3});
-    steps.push_back({"still again", list(size, 60, 50), 0});
-    for (const auto& [what, drawn, painted] : steps) {
-        EXPECT_TRUE(PaintsAsIfWhole(drawn)) << what;
+    const Step steps[] = {
+        {"first", list(size, 20, 10), {}, 4},
+        {"kept as it stood still", list(size, 20, 10), {}, 4},
+        {"still", list(size, 20, 10), {}, 0},
+        {"the top moves", list(size, 20, 30), {}, 4},
+        {"the top moves on", list(size, 20, 50), {}, 1},
+        {"all anew", list(size, 20, 50, 200), {}, 4},
+        {"shown until its successor is ready", list(size, 20, 50, 200), list(size, 20, 70, 200), 4},
+        {"its successor", list(size, 20, 70, 200), {}, 1},
+        {"a quad in the middle moves", list(size, 60, 70, 200), {}, 4},
+        {"kept again as it stood still", list(size, 60, 70, 200), {}, 3},
+        {"still again", list(size, 60, 70, 200), {}, 0},
+    };
+    for (const auto& [what, drawn, successor, painted] : steps) {
+        EXPECT_TRUE(PaintsAsIfWhole(drawn, successor ? &*successor : nullptr)) << what;
         EXPECT_EQ(keeping.QuadsPainted(), painted) << what;
     }
 
@@ -179,12 +185,12 @@ TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNo
     wallpaper.reset();
     wallpaper.emplace(glm::ivec2(16));
     Fill(*wallpaper, 2);
-    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 50))) << "a new sheet at the same address";
+    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 70, 200))) << "a new sheet at the same address";
 
     const Vec2 smaller = size - Vec2(40, 80);
-    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 50))) << "smaller";
-    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 50))) << "smaller, still";
-    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 50))) << "back to the window's size";
+    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 70, 200))) << "smaller";
+    EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 70, 200))) << "smaller, still";
+    EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 70, 200))) << "back to the window's size";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ CanvasPainter::CanvasPainter(std::string_view shader)
                 {1, offsetof(CanvasVertex, greyness)}},
                Gl::Geometry::Usage::Stream) {}
 
-void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target) {
+void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor) {
     for (std::size_t quad = indices.size() / QuadIndices.size(); quad < list.Quads().size(); ++quad) {
         for (const std::uint32_t corner : QuadIndices) {
             indices.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
@@ -49,20 +49,29 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target) 
     quadsPainted = 0;
 
     const glm::ivec2 size = glm::round(list.Screen().Size());
-    // What lies behind a list that does not cover the screen changes under it.
-    if (!list.CoversScreen() || (kept && kept->Size() != size) || SameFront(stamps, keptStamps) < keptStamps.size()) {
+    if (!list.CoversScreen()) {
+        kept.reset();  // what lies behind such a list changes under it, as the world does in a level
+    }
+    if (!kept || kept->Size() != size || SameFront(stamps, keptStamps) < keptStamps.size()) {
         keptStamps.clear();
     }
     std::size_t front = keptStamps.size();
-    if (list.CoversScreen() && stable > front) {  // more has stood still since the last frame: keep that too
+    // More has stood still since the last frame: keep that too. A list shown again looks still, but the list that
+    // replaces it shares only its front part.
+    std::size_t lasting = stable;
+    if (successor != nullptr) {
+        Stamps(*successor, successorStamps);
+        lasting = std::min(lasting, SameFront(stamps, successorStamps));
+    }
+    if (list.CoversScreen() && lasting > front) {
         if (!kept || kept->Size() != size) {
             kept.emplace(Gl::RenderTarget::Description{size});
         }
         kept->Bind();
-        PaintQuads(list, front, stable);
-        quadsPainted += stable - front;
-        keptStamps.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(stable));
-        front = stable;
+        PaintQuads(list, front, lasting);
+        quadsPainted += lasting - front;
+        keptStamps.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(lasting));
+        front = lasting;
     }
     if (front > 0) {
         kept->CopyTo(target);

@@ -21,8 +21,10 @@ class CanvasPainter {
 public:
     explicit CanvasPainter(std::string_view shader);
 
-    /// Paints the list over `target`, which has the size of the list's screen, and leaves that bound.
-    void Paint(const DrawList& list, const Gl::RenderTarget& target);
+    /// Paints the list over `target`, which has the size of the list's screen, and leaves that bound. A list that is
+    /// shown again until its successor's art is ready keeps no more than it shares with that `successor`, which may
+    /// have stand-ins for the art.
+    void Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor = nullptr);
     /// Quads of the last list painted, into the kept picture or the target; those copied from the kept picture don't
     /// count.
     std::size_t QuadsPainted() const { return quadsPainted; }
@@ -50,6 +52,7 @@ private:
     std::vector<Stamp> keptStamps;  // the quads that `kept` shows, all of them painted
     std::vector<Stamp> lastStamps;  // the last list painted
     std::vector<Stamp> stamps;
+    std::vector<Stamp> successorStamps;
     std::size_t quadsPainted = 0;
 };
 
