@@ -170,6 +170,10 @@ void OpenEachWindow(benchmark::State& state) {
         }
     };
 
+    // The menu stands for a while before the player opens anything. This also lets the canvas keep what stood still,
+    // and the driver make its first copy of that, which the game does on its loading screen.
+    settle();
+
     std::pair<double, std::string> slowest;
     std::size_t waited = 0;
     double shownMilliseconds = 0;
