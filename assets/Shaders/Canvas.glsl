@@ -30,7 +30,9 @@ uniform sampler2D sheet;
 void main() {
 #ifdef TEXTURED
     result = texture(sheet, uv) * color;
+#ifdef GREY
     result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), greyness);
+#endif
 #else
     result = color;
 #endif

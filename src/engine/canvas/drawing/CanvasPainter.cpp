@@ -21,13 +21,13 @@ std::size_t SameFront(const std::vector<T>& one, const std::vector<T>& other) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(std::string_view shader)
-    : textured("canvas", shader, "TEXTURED"), flat("flat canvas", shader),
-      geometry(sizeof(CanvasVertex),
-               {{2, offsetof(CanvasVertex, position)},
-                {2, offsetof(CanvasVertex, uv)},
-                {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
-                {1, offsetof(CanvasVertex, greyness)}},
-               Gl::Geometry::Usage::Stream) {}
+    : textured("canvas", shader, "TEXTURED"), greyed("greyed canvas", shader, "TEXTURED GREY"),
+      flat("flat canvas", shader), geometry(sizeof(CanvasVertex),
+                                            {{2, offsetof(CanvasVertex, position)},
+                                             {2, offsetof(CanvasVertex, uv)},
+                                             {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
+                                             {1, offsetof(CanvasVertex, greyness)}},
+                                            Gl::Geometry::Usage::Stream) {}
 
 void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor) {
     for (std::size_t quad = indices.size() / QuadIndices.size(); quad < list.Quads().size(); ++quad) {
@@ -100,7 +100,10 @@ void CanvasPainter::PaintQuads(const DrawList& list, std::size_t begin, std::siz
         if (first >= last) {
             continue;
         }
-        const Gl::Program& program = material.sheet != nullptr ? textured : flat;
+        const auto quads = list.Quads().subspan(first, last - first);
+        const bool isGrey =
+            std::ranges::any_of(quads, [](const DrawList::Quad& quad) { return quad[0].greyness > 0.0f; });
+        const Gl::Program& program = material.sheet == nullptr ? flat : isGrey ? greyed : textured;
         program.Use();
         program.Set("screenSize", list.Screen().Size());
         if (material.sheet != nullptr) {

@@ -44,7 +44,8 @@ private:
     void PaintQuads(const DrawList& list, std::size_t begin, std::size_t end);
 
     Gl::Program textured;
-    Gl::Program flat;  // a dimmer covers every pixel, and is much cheaper without a texture
+    Gl::Program greyed;  // as `textured`, turning some quads grey: the few that need it pay for it
+    Gl::Program flat;    // a dimmer covers every pixel, and is much cheaper without a texture
     Gl::Geometry geometry;
     std::vector<std::uint32_t> indices;
 
