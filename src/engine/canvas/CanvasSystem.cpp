@@ -89,6 +89,7 @@ void CanvasSystem::Draw() {
     if (!painter) {
         painter = std::make_unique<CanvasPainter>(content.ReadText("Shaders/Canvas", ".glsl"));
     }
+    atlas.Upload();
     // While the list shown is an older one, the list being built tells how much of it lasts.
     painter->Paint(shown, Gl::RenderTarget::Window(screen->Size()), isWhole ? nullptr : &building);
 }

@@ -285,6 +285,19 @@ std::size_t Atlas::WaitForRasterizing() {
     return unfinished;
 }
 
+void Atlas::Upload() {
+    for (const auto& sheet : shared) {
+        if (sheet->HasWaiting()) {
+            sheet->Upload();
+        }
+    }
+    for (const auto& [key, picture] : large) {
+        if (picture.sheet->HasWaiting()) {
+            picture.sheet->Upload();
+        }
+    }
+}
+
 void Atlas::TakeFinished() {
     while (!pending.empty() && threads->IsDone(*pending.front())) {
         Job& job = *pending.front();

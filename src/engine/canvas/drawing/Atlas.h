@@ -27,6 +27,8 @@ public:
     glm::ivec2 Size() const { return size; }
     void Write(glm::ivec2 corner, Picture picture) { waiting.emplace_back(corner, std::move(picture)); }
     const Gl::Texture& Upload();
+    /// Whether `Upload` has work to do: pixels waiting, or no texture yet.
+    bool HasWaiting() const { return !texture || !waiting.empty(); }
     /// Tells the texture that this sheet last uploaded to from every other that the program has made, also from one
     /// made later at the same address. None before the first upload.
     std::uint64_t Serial() const { return serial; }
@@ -59,6 +61,9 @@ public:
     /// Takes in what the threads have finished, and frees what has gone unused. Regions handed out before stay valid
     /// until `FreeDropped`, so that a list drawn with them can still be shown.
     void BeginFrame();
+    /// Sends what waits in any sheet to the graphics card, in the draw phase. What came from the threads while an
+    /// older list was still shown is then there before the frame that first draws with it.
+    void Upload();
 
     /// `longSide` is the length in pixels of the sprite's longer side.
     const AtlasRegion& Find(const Sprite& sprite, int longSide);
