@@ -29,7 +29,8 @@ public:
     void LayOut();
     /// The canvases as they stand now; good until the next call or the next change to an object.
     const CanvasStack& Gather();
-    /// All the work of a frame's drawing that needs no graphics context: the list that the frame shows.
+    /// The work of a frame's drawing before anything is painted: the list that the frame shows. It frees the textures
+    /// of sheets no longer used, so the context must be current.
     ///
     /// Pictures and letters that the canvas has not shown before are rasterised on threads of their own. Until they are
     /// all there, the canvas is shown as it last stood whole, so that a window that opens appears a few frames later

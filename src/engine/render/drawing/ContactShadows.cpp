@@ -65,7 +65,7 @@ Footprint FootprintOf(const VisibleMesh& mesh, const Lighting& lighting) {
 }
 
 /// Seen from above, the ground that shadows fall on: the hull of the boxes of the meshes that cast none, counter-
-/// clockwise on the floor's x and z. Empty when there is no such mesh.
+/// clockwise on the floor's x and z. Fewer than three corners when there is no such mesh, or it has no area from above.
 std::vector<Vec2> GroundOf(std::span<const VisibleMesh> meshes) {
     std::vector<Vec2> points;
     for (const VisibleMesh& mesh : meshes) {
@@ -158,6 +158,9 @@ ContactShadows::ContactShadows()
 ScreenArea ContactShadows::Paint(GpuCache& cache, const View& view, const Lighting& lighting,
                                  std::span<const VisibleMesh> meshes) {
     const std::vector<Vec2> ground = GroundOf(meshes);
+    if (ground.size() < 3) {
+        return {};  // no floor in sight, or one seen edge on: nothing to fall on
+    }
     std::vector<ShadowVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const VisibleMesh& mesh : meshes) {
@@ -165,9 +168,7 @@ ScreenArea ContactShadows::Paint(GpuCache& cache, const View& view, const Lighti
             continue;
         }
         std::vector<ShadowVertex> shadow = ShadowOf(FootprintOf(mesh, lighting), lighting);
-        if (!ground.empty()) {
-            shadow = OnGround(std::move(shadow), ground);
-        }
+        shadow = OnGround(std::move(shadow), ground);
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (std::uint32_t corner = 2; corner < shadow.size(); ++corner) {
             indices.insert(indices.end(), {first, first + corner - 1, first + corner});
