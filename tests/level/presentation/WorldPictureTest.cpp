@@ -149,6 +149,13 @@ TEST_P(WorldPicture, LaysNoShadowOverTheBackgroundBesideTheFloor) {
     }
 }
 
+TEST_P(WorldPicture, LaysNoShadowWithoutAFloor) {
+    scene.Find("Floor")->SetActive(false);
+    const Picture picture = Draw();
+
+    EXPECT_EQ(ColorAt(picture, Right + Vec3(0.36f, 0, -0.43f)), glm::ivec3(0, 0, 255)) << "where its shadow would lie";
+}
+
 // The floor is drawn once and kept while it stays still: a change to anything that it is drawn with shows in the
 // next frame just as a renderer that had kept nothing would show it.
 TEST_P(WorldPicture, ShowsAChangeToWhatStaysStillInTheNextFrame) {

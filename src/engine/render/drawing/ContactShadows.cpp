@@ -79,6 +79,9 @@ std::vector<Vec2> GroundOf(std::span<const VisibleMesh> meshes) {
             points.emplace_back(world.x, world.z);
         }
     }
+    if (points.empty()) {
+        return points;
+    }
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f;
