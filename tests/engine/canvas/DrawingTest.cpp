@@ -193,5 +193,42 @@ TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNo
     EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 70, 200))) << "back to the window's size";
 }
 
+// Grey quads are drawn by a program of their own: a batch that holds one, wherever in it, is drawn with it, and the
+// plain quads beside it keep their colours.
+TEST_F(KeptCanvasTest, TurnsGreyOnlyTheQuadsMarkedGrey) {
+    Sheet card(glm::ivec2(8));
+    Fill(card, 1);
+    const auto column = [&](float left, bool isGrey) {
+        DrawList::Quad quad = Rect({{left, 0}, {left + 60, size.y}}, glm::u8vec4(255));
+        for (CanvasVertex& corner : quad) {
+            corner.greyness = isGrey ? 1.0f : 0.0f;
+        }
+        return quad;
+    };
+    DrawList list;
+    list.Begin(size);
+    list.Add(column(0, false), {&card, screen});  // one batch: plain, then grey
+    list.Add(column(60, true), {&card, screen});
+    list.Add(column(180, false), {&card, beyond});  // a batch of its own, plain
+    Gl::RenderTarget::Window(window.PixelSize()).Bind();
+    Gl::Clear(glm::vec4(1, 0, 1, 1), false);
+    keeping.Paint(list, Gl::RenderTarget::Window(size));
+    const Picture painted = window.Capture();
+
+    const auto greyest = [&](int left) {
+        int spread = 0;
+        for (int y = 0; y < painted.size.y; ++y) {
+            for (int x = left + 2; x < left + 58; ++x) {
+                const glm::ivec3 color(painted.At(x, y));
+                spread = std::max({spread, std::abs(color.r - color.g), std::abs(color.g - color.b)});
+            }
+        }
+        return spread;
+    };
+    EXPECT_LE(greyest(60), 1) << "grey";
+    EXPECT_GT(greyest(0), 40) << "plain, beside it";
+    EXPECT_GT(greyest(180), 40) << "plain, alone";
+}
+
 }  // namespace
 }  // namespace Engine
