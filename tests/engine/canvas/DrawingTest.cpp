@@ -140,7 +140,7 @@ struct KeptCanvasTest : testing::Test, WithContext {
     const Box beyond{{-10, -10}, size + 10.0f};  // covers a smaller screen too
 };
 
-TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNothingStale) {
+TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedSinceTheLastFrameAndNothingStale) {
     std::optional<Sheet> wallpaper(std::in_place, glm::ivec2(16));
     Fill(*wallpaper, 0);
     Sheet card(glm::ivec2(8));
@@ -191,6 +191,55 @@ TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedAfterTheFrontPartThatStoodStillAndNo
     EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 70, 200))) << "smaller";
     EXPECT_TRUE(PaintsAsIfWhole(list(smaller, 60, 70, 200))) << "smaller, still";
     EXPECT_TRUE(PaintsAsIfWhole(list(size, 60, 70, 200))) << "back to the window's size";
+}
+
+TEST_F(KeptCanvasTest, KeepsWhatLiesClearOfAQuadThatChangesAndPaintsAnewWhatLiesOverIt) {
+    Sheet wallpaper(glm::ivec2(16));
+    Fill(wallpaper, 0);
+    Sheet card(glm::ivec2(8));
+    Fill(card, 1);
+    // A coin that pulses, a label over it, a badge over the label but clear of the coin, a button elsewhere; the
+    // panel under them all can scroll.
+    const auto list = [&](float coinX, float panelY, float buttonX = 20) {
+        DrawList result;
+        result.Begin(size);
+        result.Add(Rect(beyond, glm::u8vec4(255)), {&wallpaper, beyond, true});
+        result.Add(Rect({{0, panelY}, {size.x, panelY + size.y / 2}}, {40, 0, 40, 160}), {nullptr, screen});
+        result.Add(Rect({{coinX, 20}, {coinX + 30, 50}}, glm::u8vec4(200)), {&card, screen});
+        result.Add(Rect({{20, 40}, {80, 70}}, {0, 120, 0, 180}), {nullptr, screen});
+        result.Add(Rect({{70, 65}, {110, 95}}, {150, 150, 0, 220}), {&card, screen});
+        result.Add(Rect({{buttonX, size.y - 60}, {buttonX + 100, size.y - 20}}, glm::u8vec4(180)), {&card, screen});
+        return result;
+    };
+    const float rest = size.y / 2;
+    struct Step {
+        std::string what;
+        DrawList list;
+        std::size_t painted = 0;
+    };
+    const Step steps[] = {
+        {"first", list(10, rest), 6},
+        {"the coin pulses: all but it and what lies over it, and over that, is kept", list(11, rest), 6},
+        {"it pulses on", list(12, rest), 3},
+        {"it rests, and stays out rather than have all painted again", list(12, rest), 3},
+        {"the panel scrolls: all over it is painted", list(12, rest - 30), 6},
+        {"it scrolls on, clear of the coin", list(12, rest - 60), 2},
+        {"it scrolls under the coin, which must then be painted over it", list(12, 0), 6},
+        {"it comes to rest, too large a part to paint on every frame: all is kept anew", list(12, 0), 6},
+        {"still", list(12, 0), 0},
+        {"the button, last, moves", list(12, 0, 30), 6},
+        {"and on", list(12, 0, 40), 1},
+        {"it rests, and is added to what is kept", list(12, 0, 40), 1},
+        {"all still", list(12, 0, 40), 0},
+        {"it scrolls again", list(12, 30, 40), 6},
+        {"and on", list(12, 60, 40), 4},
+        {"it comes to rest", list(12, 60, 40), 6},
+        {"still again", list(12, 60, 40), 0},
+    };
+    for (const auto& [what, drawn, painted] : steps) {
+        EXPECT_TRUE(PaintsAsIfWhole(drawn)) << what;
+        EXPECT_EQ(keeping.QuadsPainted(), painted) << what;
+    }
 }
 
 // Grey quads are drawn by a program of their own: a batch that holds one, wherever in it, is drawn with it, and the

@@ -11,14 +11,32 @@ namespace {
 
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
-/// How many quads both begin with.
-template <class T>
-std::size_t SameFront(const std::vector<T>& one, const std::vector<T>& other) {
-    const auto [end, _] = std::ranges::mismatch(one, other);
-    return static_cast<std::size_t>(end - one.begin());
+float Area(const Box& box) {
+    return box.Width() * box.Height();
+}
+
+bool Overlap(const Box& one, const Box& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+bool Any(const std::vector<bool>& which) {
+    return std::ranges::find(which, true) != which.end();
 }
 
 }  // namespace
+
+/// The pixels a quad may touch: its corners' box within its clip, and a pixel more for what rounding reaches.
+Box CanvasPainter::Reach(const Stamp& stamp) {
+    const DrawList::Quad& quad = stamp.quad;
+    const Box& clip = stamp.clip;
+    Box box{quad[0].position, quad[0].position};
+    for (const CanvasVertex& corner : quad) {
+        box.min = glm::min(box.min, corner.position);
+        box.max = glm::max(box.max, corner.position);
+    }
+    box = box.Intersection(clip);
+    return {box.min - 1.0f, box.max + 1.0f};
+}
 
 CanvasPainter::CanvasPainter(std::string_view shader)
     : textured("canvas", shader, "TEXTURED"), greyed("greyed canvas", shader, "TEXTURED GREY"),
@@ -30,13 +48,6 @@ CanvasPainter::CanvasPainter(std::string_view shader)
                                             Gl::Geometry::Usage::Stream) {}
 
 void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor) {
-    for (std::size_t quad = indices.size() / QuadIndices.size(); quad < list.Quads().size(); ++quad) {
-        for (const std::uint32_t corner : QuadIndices) {
-            indices.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
-        }
-    }
-    geometry.Upload(list.Quads(), std::span(indices).first(list.Quads().size() * QuadIndices.size()));
-
     // Writing to a texture between two draw calls would make the driver finish the first one.
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.material.sheet != nullptr) {
@@ -45,41 +56,92 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     }
     Stamps(list, stamps);
     const std::size_t count = stamps.size();
-    const std::size_t stable = SameFront(stamps, lastStamps);
-    quadsPainted = 0;
-
     const glm::ivec2 size = glm::round(list.Screen().Size());
-    if (!list.CoversScreen()) {
+    if (!list.CoversScreen() || (kept && kept->Size() != size)) {
         kept.reset();  // what lies behind such a list changes under it, as the world does in a level
     }
-    if (!kept || kept->Size() != size || SameFront(stamps, keptStamps) < keptStamps.size()) {
-        keptStamps.clear();
+
+    // What the kept picture shows of this list, if it still shows the same quads at the same places in it and none of
+    // them has to be in front of a quad painted after it.
+    showing.assign(count, false);
+    bool fits = kept.has_value() && isKept.size() <= count;
+    for (std::size_t quad = 0; fits && quad < isKept.size(); ++quad) {
+        fits = !isKept[quad] || stamps[quad] == keptStamps[quad];
+        showing[quad] = isKept[quad];
     }
-    std::size_t front = keptStamps.size();
-    // More has stood still since the last frame: keep that too. A list shown again looks still, but the list that
-    // replaces it shares only its front part.
-    std::size_t lasting = stable;
+    keeping = showing;
+    if (!fits || DropThoseOverOthers(keeping)) {
+        showing.assign(count, false);
+    }
+
+    // What may be kept: the quads that stood still since the last frame and stay in the list that replaces this one, if
+    // this is shown until that one's art is ready, and that lie over none that moved.
     if (successor != nullptr) {
         Stamps(*successor, successorStamps);
-        lasting = std::min(lasting, SameFront(stamps, successorStamps));
     }
-    if (list.CoversScreen() && lasting > front) {
-        if (!kept || kept->Size() != size) {
+    lasting.assign(count, false);
+    for (std::size_t quad = 0; quad < count; ++quad) {
+        lasting[quad] =
+            quad < lastStamps.size() && stamps[quad] == lastStamps[quad] &&
+            (successor == nullptr || (quad < successorStamps.size() && stamps[quad] == successorStamps[quad]));
+    }
+    DropThoseOverOthers(lasting);
+
+    // Keep more: all that lasts, anew, when nothing kept fits, or when a large part of what could be kept is painted on
+    // every frame (a list scrolled and come to rest); else what lasts after the last quad kept, painted over the
+    // picture as it stands. A small part that changes now and then, as a timer, stays out rather than have all painted
+    // again.
+    keeping = showing;
+    bool isAnew = false;
+    // The picture begins with the quad that hides the whole screen, so that none of its pixels is left from before.
+    if (list.CoversScreen() && count > 0 && lasting[0]) {
+        const std::size_t after =
+            static_cast<std::size_t>(showing.rend() - std::ranges::find(showing.rbegin(), showing.rend(), true));
+        float missed = 0.0f;
+        for (std::size_t quad = 0; quad < after; ++quad) {
+            if (lasting[quad] && !showing[quad]) {
+                missed += Area(Reach(stamps[quad]));
+            }
+        }
+        isAnew = after == 0 || missed > static_cast<float>(size.x * size.y) / 4.0f;
+        if (isAnew) {
+            keeping = lasting;
+        } else {
+            for (std::size_t quad = after; quad < count; ++quad) {
+                keeping[quad] = lasting[quad];
+            }
+            DropThoseOverOthers(keeping);
+        }
+    }
+    for (std::size_t quad = 0; quad < count; ++quad) {
+        lasting[quad] = keeping[quad] && (isAnew || !showing[quad]);  // now: what the kept picture lacks
+    }
+
+    order.clear();
+    runs.clear();
+    quadsPainted = 0;
+    const std::size_t runsIntoKept = Queue(list, lasting, true);
+    Queue(list, keeping, false);
+    const std::span<const Run> intoKept = std::span(runs).first(runsIntoKept);
+    const std::span<const Run> intoTarget = std::span(runs).subspan(runsIntoKept);
+    geometry.Upload(list.Quads(), order);
+
+    if (!intoKept.empty()) {
+        if (!kept) {
             kept.emplace(Gl::RenderTarget::Description{size});
         }
         kept->Bind();
-        PaintQuads(list, front, lasting);
-        quadsPainted += lasting - front;
-        keptStamps.assign(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(lasting));
-        front = lasting;
+        PaintRuns(list, intoKept);
+        keptStamps = stamps;
+        isKept = keeping;
     }
-    if (front > 0) {
+    if (Any(keeping)) {
         kept->CopyTo(target);
     } else {
+        isKept.clear();
         target.Bind();
     }
-    PaintQuads(list, front, count);
-    quadsPainted += count - front;
+    PaintRuns(list, intoTarget);
     std::swap(stamps, lastStamps);
 }
 
@@ -93,16 +155,46 @@ void CanvasPainter::Stamps(const DrawList& list, std::vector<Stamp>& into) const
     }
 }
 
-void CanvasPainter::PaintQuads(const DrawList& list, std::size_t begin, std::size_t end) {
-    for (const auto& [material, firstQuad, quadCount] : list.Batches()) {
-        const std::size_t first = std::max(firstQuad, begin);
-        const std::size_t last = std::min(firstQuad + quadCount, end);
-        if (first >= last) {
-            continue;
+bool CanvasPainter::DropThoseOverOthers(std::vector<bool>& which) {
+    repainted.clear();
+    bool dropped = false;
+    for (std::size_t quad = 0; quad < which.size(); ++quad) {
+        const Box reach = Reach(stamps[quad]);
+        if (which[quad] && std::ranges::any_of(repainted, [&](const Box& under) { return Overlap(reach, under); })) {
+            which[quad] = false;
+            dropped = true;
         }
-        const auto quads = list.Quads().subspan(first, last - first);
-        const bool isGrey =
-            std::ranges::any_of(quads, [](const DrawList::Quad& quad) { return quad[0].greyness > 0.0f; });
+        if (!which[quad]) {
+            repainted.push_back(reach);
+        }
+    }
+    return dropped;
+}
+
+std::size_t CanvasPainter::Queue(const DrawList& list, const std::vector<bool>& which, bool value) {
+    const std::size_t firstRun = runs.size();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Run run{&batch, order.size()};
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            if (which[quad] == value) {
+                for (const std::uint32_t corner : QuadIndices) {
+                    order.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+                }
+                run.isGrey = run.isGrey || list.Quads()[quad][0].greyness > 0.0f;
+                ++quadsPainted;
+            }
+        }
+        run.indexCount = order.size() - run.firstIndex;
+        if (run.indexCount > 0) {
+            runs.push_back(run);
+        }
+    }
+    return runs.size() - firstRun;
+}
+
+void CanvasPainter::PaintRuns(const DrawList& list, std::span<const Run> which) {
+    for (const auto& [batch, firstIndex, indexCount, isGrey] : which) {
+        const DrawList::Material& material = batch->material;
         const Gl::Program& program = material.sheet == nullptr ? flat : isGrey ? greyed : textured;
         program.Use();
         program.Set("screenSize", list.Screen().Size());
@@ -113,7 +205,7 @@ void CanvasPainter::PaintQuads(const DrawList& list, std::size_t begin, std::siz
         Gl::State{.blend = material.isOpaque ? Gl::Blend::Off : Gl::Blend::Premultiplied,
                   .scissor = glm::ivec4(corner, glm::ivec2(glm::round(material.clip.max)) - corner)}
             .Apply();
-        geometry.Draw(first * QuadIndices.size(), (last - first) * QuadIndices.size());
+        geometry.Draw(firstIndex, indexCount);
     }
 }
 

@@ -7,16 +7,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 /// Hands a draw list to OpenGL: the only part of the canvas that needs a context.
 ///
-/// A list that covers the screen mostly begins with what stood there on the last frame too: the menu behind a window
-/// that fades in, or the whole of a window that stands still. The painter keeps that front part painted in a picture
-/// of its own, copies it into the target and paints only the quads after it. The picture is kept while the list
-/// begins with the same quads, drawn with the same textures, at the same screen size.
+/// Most of a list that covers the screen stood there on the last frame too: the menu behind a window that fades in,
+/// or the whole of a window in which one coin pulses. The painter keeps the quads that stood still painted in a
+/// picture of its own, copies that into the target and paints only the others, in their order. A quad that lies over
+/// one that is painted anew is painted anew too, so that it stays in front of it. The picture is kept while the quads
+/// in it stay where they are in the list, drawn with the same textures, at the same screen size, and none of them lies
+/// over an earlier quad that is not in it.
 class CanvasPainter {
 public:
     explicit CanvasPainter(std::string_view shader);
@@ -40,20 +43,41 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    /// Quads of one batch drawn in one call, from `order`.
+    struct Run {
+        const DrawList::Batch* batch = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        bool isGrey = false;
+    };
+
+    static Box Reach(const Stamp& stamp);
     void Stamps(const DrawList& list, std::vector<Stamp>& into) const;
-    void PaintQuads(const DrawList& list, std::size_t begin, std::size_t end);
+    /// Takes out of `which` each quad that lies over an earlier one not in it, and each that lies over one taken out.
+    /// Answers whether it took any out.
+    bool DropThoseOverOthers(std::vector<bool>& which);
+    /// Queues the quads for which `which` is `value`, batch by batch in their order, and answers how many runs it
+    /// added.
+    std::size_t Queue(const DrawList& list, const std::vector<bool>& which, bool value);
+    void PaintRuns(const DrawList& list, std::span<const Run> runs);
 
     Gl::Program textured;
     Gl::Program greyed;  // as `textured`, turning some quads grey: the few that need it pay for it
     Gl::Program flat;    // a dimmer covers every pixel, and is much cheaper without a texture
     Gl::Geometry geometry;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> order;  // the quads' corners, in the order they are drawn
+    std::vector<Run> runs;
 
     std::optional<Gl::RenderTarget> kept;
-    std::vector<Stamp> keptStamps;  // the quads that `kept` shows, all of them painted
+    std::vector<Stamp> keptStamps;  // the list that `kept` was last painted for
+    std::vector<bool> isKept;       // which of its quads `kept` shows
     std::vector<Stamp> lastStamps;  // the last list painted
     std::vector<Stamp> stamps;
     std::vector<Stamp> successorStamps;
+    std::vector<bool> showing;
+    std::vector<bool> lasting;
+    std::vector<bool> keeping;
+    std::vector<Box> repainted;  // where the quads lie that are painted on this frame
     std::size_t quadsPainted = 0;
 };
 
