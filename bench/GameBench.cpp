@@ -149,7 +149,8 @@ BENCHMARK(GameFrameDrawn)
 /// first frame that shows it whole, with all its art. One that is open already is closed first, and its successor stays
 /// on its layer. `slowest_ms` is the slowest single frame of all those, and the label names its window; `shown_ms` and
 /// `shown_frames` are the longest that a window took from the request to that first whole frame, and `waited_pictures`
-/// counts the pictures and letters that those frames waited for.
+/// counts the pictures and letters that those frames waited for. `opening_ms` is the slowest frame until a window has
+/// also finished fading in, and the label names that window too.
 void OpenEachWindow(benchmark::State& state) {
     using Velto::GUI::WindowBase;
     using Velto::GUI::WindowLayer;
@@ -175,6 +176,7 @@ void OpenEachWindow(benchmark::State& state) {
     settle();
 
     std::pair<double, std::string> slowest;
+    std::pair<double, std::string> slowestOpened;
     std::size_t waited = 0;
     double shownMilliseconds = 0;
     int shownFrames = 0;
@@ -220,6 +222,15 @@ void OpenEachWindow(benchmark::State& state) {
             }
             waited += canvases.PicturesWaitedFor() - waitedBefore;
             slowest = std::max(slowest, {slowestFrame, path});
+            // Its fade goes on after that, and each of those frames paints the whole window too.
+            double slowestOpening = slowestFrame;
+            for (int fading = 0; window->CurrentState() == Velto::GUI::WindowState::Opening && fading < 60; ++fading) {
+                slowestOpening = std::max(slowestOpening, Milliseconds([&] {
+                                              run.game->Step();
+                                              run.Draw();
+                                          }));
+            }
+            slowestOpened = std::max(slowestOpened, {slowestOpening, path});
             shownMilliseconds = std::max(shownMilliseconds, untilShown);
             shownFrames = std::max(shownFrames, frames);
             ++opened;
@@ -235,10 +246,11 @@ void OpenEachWindow(benchmark::State& state) {
     }
     state.counters["windows"] = opened;
     state.counters["slowest_ms"] = slowest.first;
+    state.counters["opening_ms"] = slowestOpened.first;
     state.counters["shown_ms"] = shownMilliseconds;
     state.counters["shown_frames"] = shownFrames;
     state.counters["waited_pictures"] = static_cast<double>(waited);
-    state.SetLabel(slowest.second);
+    state.SetLabel(slowest.second + ", until open " + slowestOpened.second);
 }
 BENCHMARK(OpenEachWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
