@@ -8,6 +8,8 @@
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 CanvasSystem::CanvasSystem(FrameLoop& loop, Resources& content) : sprites(content), content(content) {
@@ -52,21 +54,23 @@ const DrawList& CanvasSystem::BuildDrawList() {
     building.Begin(size);
     elements.Draw(building, atlas);
     const Atlas::Lack lack = atlas.EndDeferral();
-    if (lack.IsNone()) {
-        isWhole = true;
-    } else {
-        const bool mayHold = hasShown && shown.Screen() == Box{{}, size} && framesHeld < MaxFramesHeld;
-        if (lack.isRasterizing && mayHold) {
-            ++framesHeld;
-            isWhole = false;
-            return shown;
-        }
+    const bool mayHold = hasShown && shown.Screen() == Box{{}, size} && framesHeld < MaxFramesHeld;
+    const auto drawsOnNewSheet = [this] {
+        return std::ranges::any_of(building.Batches(),
+                                   [this](const DrawList::Batch& batch) { return atlas.IsNew(batch.material.sheet); });
+    };
+    if (mayHold && (lack.isRasterizing || (lack.IsNone() && drawsOnNewSheet()))) {
+        ++framesHeld;
+        isWhole = false;
+        return shown;
+    }
+    if (!lack.IsNone()) {
         // Outside the deferral a picture that cannot be rasterised reports itself where it is drawn.
         waitedFor += atlas.WaitForRasterizing();
         building.Begin(size);
         elements.Draw(building, atlas);
-        isWhole = true;
     }
+    isWhole = true;
     std::swap(shown, building);
     hasShown = true;
     framesHeld = 0;

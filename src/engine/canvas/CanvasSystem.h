@@ -34,13 +34,19 @@ public:
     ///
     /// Pictures and letters that the canvas has not shown before are rasterised on threads of their own. Until they are
     /// all there, the canvas is shown as it last stood whole, so that a window that opens appears a few frames later
-    /// with all its art rather than in pieces, and that frame does not wait for it. The first list, one after a resize
-    /// and one that has waited `MaxFramesHeld` frames wait for what they lack.
+    /// with all its art rather than in pieces, and that frame does not wait for it. When the last of them come in
+    /// on new sheets, the older list is shown for one frame more: that frame makes the sheets' textures, which is
+    /// slow, and the next paints the list that draws on them. The first list, one after a resize and one that has
+    /// waited `MaxFramesHeld` frames wait for what they lack.
     const DrawList& BuildDrawList();
-    /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised.
+    /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised
+    /// or their sheets made.
     bool IsWhole() const { return isWhole; }
     /// Blocks until the pictures being rasterised are ready, so that the next list is whole.
     void WaitForPictures() { atlas.WaitForRasterizing(); }
+    /// Blocks until the threads have made the pictures being rasterised, and leaves them for the next frame to take
+    /// in, as when they arrive while the game goes on.
+    void WaitForThreads() { atlas.WaitForThreads(); }
     /// Pictures and letters that the lists built so far have waited for, or rasterised themselves.
     std::size_t PicturesWaitedFor() const { return waitedFor + atlas.RasterizedInPlace(); }
 

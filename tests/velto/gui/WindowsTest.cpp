@@ -119,9 +119,13 @@ struct WindowArtTest : WindowsTest {
         waited = canvases.PicturesWaitedFor();
     }
 
-    /// The frame that opens the sample window, which shows the canvas as it stood before.
-    void Open() {
-        shower.Show<SampleWindow>(Main);
+    /// The frame that opens the sample window, with the art given as a template in its panel, which shows the canvas
+    /// as it stood before.
+    void Open(std::string_view art = {}) {
+        Engine::Object& window = shower.Show<SampleWindow>(Main)->GetObject();
+        if (!art.empty()) {
+            Instantiate(art, window.Find("SafeArea/Panel"));
+        }
         Step();
         EXPECT_EQ(Corners(canvases.BuildDrawList()), before);
         EXPECT_FALSE(canvases.IsWhole());
@@ -135,6 +139,25 @@ struct WindowArtTest : WindowsTest {
 TEST_F(WindowArtTest, AWindowAppearsWithAllItsArtOnceTheThreadsHaveItAndNoFrameWaitsForIt) {
     Open();
     canvases.WaitForPictures();  // as the threads finish while the game goes on
+    Step();
+    const Engine::DrawList& list = canvases.BuildDrawList();
+    EXPECT_TRUE(canvases.IsWhole());
+    EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
+    EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+/// A picture too large to share a sheet, which gets one of its own.
+constexpr std::string_view Poster =
+    R"({"components": {"RectTransform": {"size": [800, 800]}, "Image": {"sprite": "Art/Kit/circle"}}})";
+
+TEST_F(WindowArtTest, TheFrameThatTakesInArtOnANewSheetStillShowsTheCanvasAsItStoodAndTheNextShowsTheWindow) {
+    Open(Poster);
+    canvases.WaitForThreads();  // they finish while the game goes on, and the next frame takes it all in
+    Step();
+    EXPECT_EQ(Corners(canvases.BuildDrawList()), before);
+    EXPECT_FALSE(canvases.IsWhole());
+
     Step();
     const Engine::DrawList& list = canvases.BuildDrawList();
     EXPECT_TRUE(canvases.IsWhole());
@@ -163,14 +186,25 @@ TEST_F(WindowArtTest, AResizeWhileTheArtIsMadeShowsTheNewSizeAtOnce) {
 }
 
 TEST_F(WindowArtTest, ACanvasThatAsksForNewArtOnEveryFrameIsStillShownEveryFewFrames) {
-    Engine::RectTransform& growing = pill->RequireComponent<Engine::RectTransform>();
-    int held = 0;
-    for (int frame = 0; frame < 3 * Engine::CanvasSystem::MaxFramesHeld; ++frame) {
-        growing.SetSize(growing.Size() + Engine::Vec2(7, 3));
-        Step();
-        canvases.BuildDrawList();
-        held = canvases.IsWhole() ? 0 : held + 1;
-        EXPECT_LE(held, Engine::CanvasSystem::MaxFramesHeld) << frame;
+    // The pill's pictures share a sheet and come in while the threads go on; the poster needs a new sheet on every
+    // frame, and each comes in on the frame after it was asked for.
+    const struct {
+        Engine::Object* object;
+        bool isInByTheNextFrame;
+    } cases[] = {{pill, false}, {&Add(Poster), true}};
+    for (const auto& [object, isInByTheNextFrame] : cases) {
+        Engine::RectTransform& growing = object->RequireComponent<Engine::RectTransform>();
+        int held = 0;
+        for (int frame = 0; frame < 3 * Engine::CanvasSystem::MaxFramesHeld; ++frame) {
+            growing.SetSize(growing.Size() + Engine::Vec2(7, 3));
+            if (isInByTheNextFrame) {
+                canvases.WaitForThreads();
+            }
+            Step();
+            canvases.BuildDrawList();
+            held = canvases.IsWhole() ? 0 : held + 1;
+            EXPECT_LE(held, Engine::CanvasSystem::MaxFramesHeld) << object->Name() << " " << frame;
+        }
     }
 }
 

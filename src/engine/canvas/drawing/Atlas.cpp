@@ -169,6 +169,7 @@ Atlas::Atlas(int sheetSide) : sheetSide(sheetSide) {}
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
+    made.clear();
     TakeFinished();
     const auto drop = [this](auto entry) {
         dropped.push_back(std::move(entry->second.sheet));
@@ -274,6 +275,12 @@ void Atlas::Ask(std::shared_ptr<Job> job) {
 }
 
 std::size_t Atlas::WaitForRasterizing() {
+    const std::size_t unfinished = WaitForThreads();
+    TakeFinished();
+    return unfinished;
+}
+
+std::size_t Atlas::WaitForThreads() {
     std::size_t unfinished = 0;
     for (const std::shared_ptr<Job>& job : pending) {
         if (!threads->IsDone(*job)) {
@@ -281,7 +288,6 @@ std::size_t Atlas::WaitForRasterizing() {
             threads->Wait(*job);
         }
     }
-    TakeFinished();
     return unfinished;
 }
 
@@ -329,6 +335,7 @@ const AtlasRegion& Atlas::Store(const SpriteKey& key, Picture picture) {
         return sprites[key] = Pack(picture, extent);
     }
     auto sheet = std::make_unique<Sheet>(picture.size);
+    made.push_back(sheet.get());
     const AtlasRegion region{sheet.get(), TextureCoordinates({}, extent, picture.size), {}, IsOpaque(picture)};
     sheet->Write({}, std::move(picture));
     return (large[key] = {std::move(sheet), region, frame}).region;
@@ -357,6 +364,7 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
         int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (shared.empty() || top + height > sheetSide) {
             shared.push_back(std::make_unique<Sheet>(glm::ivec2(sheetSide)));
+            made.push_back(shared.back().get());
             shelves.clear();
             top = 0;
         }

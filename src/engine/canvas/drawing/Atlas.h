@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/gl/Texture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -64,6 +65,9 @@ public:
     /// Sends what waits in any sheet to the graphics card, in the draw phase. What came from the threads while an
     /// older list was still shown is then there before the frame that first draws with it.
     void Upload();
+    /// Whether the sheet was made since the last `BeginFrame` began, so that the next `Upload` makes its texture,
+    /// which costs far more than writing into one that is there.
+    bool IsNew(const Sheet* sheet) const { return sheet != nullptr && std::ranges::find(made, sheet) != made.end(); }
 
     /// `longSide` is the length in pixels of the sprite's longer side.
     const AtlasRegion& Find(const Sprite& sprite, int longSide);
@@ -84,6 +88,9 @@ public:
     /// Blocks until the threads have finished everything asked for, and takes it in. Answers how many of those it
     /// found unfinished.
     std::size_t WaitForRasterizing();
+    /// Blocks until the threads have finished everything asked for, and leaves it for the next `BeginFrame` to take
+    /// in. Answers how many of those it found unfinished.
+    std::size_t WaitForThreads();
     bool IsRasterizing() const { return !pending.empty(); }
     /// Frees the sheets that were dropped while regions in them could still be on screen.
     void FreeDropped() { dropped.clear(); }
@@ -129,6 +136,7 @@ private:
     std::unordered_map<SpriteKey, LargePicture, SpriteKeyHash> large;
     std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
     std::vector<std::unique_ptr<Sheet>> dropped;
+    std::vector<const Sheet*> made;  // since the last `BeginFrame` began
 
     bool isDeferring = false;
     Lack lack;
