@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -119,8 +121,8 @@ struct KeptCanvasTest : testing::Test, WithContext {
     }
 
     /// Paints the list with both painters over a window filled with a colour that no list has, and answers whether
-    /// both gave the same pixels.
-    bool PaintsAsIfWhole(const DrawList& list, const DrawList* successor = nullptr) {
+    /// both gave the same pixels, or pixels no more than `leeway` apart in each channel.
+    bool PaintsAsIfWhole(const DrawList& list, const DrawList* successor = nullptr, int leeway = 0) {
         const auto paint = [&](CanvasPainter& painter) {
             Gl::RenderTarget::Window(window.PixelSize()).Bind();
             Gl::Clear(glm::vec4(1, 0, 1, 1), false);
@@ -130,7 +132,9 @@ struct KeptCanvasTest : testing::Test, WithContext {
         const Picture kept = paint(keeping);
         CanvasPainter fresh(shader);
         const Picture whole = paint(fresh);
-        return kept.pixels == whole.pixels;
+        return std::ranges::equal(kept.pixels, whole.pixels, [&](glm::ivec4 one, glm::ivec4 other) {
+            return glm::all(glm::lessThanEqual(glm::abs(one - other), glm::ivec4(leeway)));
+        });
     }
 
     const std::string shader = Resources({Resources::ShippedRoots().front()}).ReadText("Shaders/Canvas", ".glsl");
@@ -239,6 +243,143 @@ TEST_F(KeptCanvasTest, KeepsWhatLiesClearOfAQuadThatChangesAndPaintsAnewWhatLies
     for (const auto& [what, drawn, painted] : steps) {
         EXPECT_TRUE(PaintsAsIfWhole(drawn)) << what;
         EXPECT_EQ(keeping.QuadsPainted(), painted) << what;
+    }
+}
+
+// A clip rounds to whole pixels, so a quad clipped half a pixel short of another still reaches the column or row that
+// the other begins in.
+TEST_F(KeptCanvasTest, PaintsAnewWhatBeginsWhereTheClipOfAQuadThatChangesEndsHalfAPixelOn) {
+    Sheet wallpaper(glm::ivec2(16));
+    Fill(wallpaper, 0);
+    const auto list = [&](std::uint8_t tint, bool isAcross) {
+        DrawList result;
+        result.Begin(size);
+        result.Add(Rect(beyond, glm::u8vec4(255)), {&wallpaper, beyond, true});
+        const Box clip = isAcross ? Box{{}, {100.5f, size.y}} : Box{{}, {size.x, 100.5f}};
+        result.Add(Rect({{20, 20}, {200, 200}}, {tint, 0, 0, 255}), {nullptr, clip});
+        const Box next = isAcross ? Box{{100.5f, 40}, {150, 150}} : Box{{40, 100.5f}, {150, 150}};
+        result.Add(Rect(next, {0, 200, 0, 255}), {nullptr, screen});
+        return result;
+    };
+    for (const bool isAcross : {true, false}) {
+        EXPECT_TRUE(PaintsAsIfWhole(list(100, isAcross)));
+        EXPECT_TRUE(PaintsAsIfWhole(list(100, isAcross)));
+        EXPECT_TRUE(PaintsAsIfWhole(list(200, isAcross))) << (isAcross ? "across" : "up");
+    }
+}
+
+// Lists that change a little from frame to frame, as screens do: quads move, turn, change colour, clip, sheet or
+// greyness, come, go and swap places; now and then the screen changes size, the list stops covering it, a sheet is
+// made anew at the same address, or a list is shown again until its successor is ready.
+TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
+    Sheet wallpaper(glm::ivec2(16));
+    Fill(wallpaper, 0);
+    std::optional<Sheet> card(std::in_place, glm::ivec2(8));
+    Fill(*card, 1);
+    Sheet badge(glm::ivec2(8));
+    Fill(badge, 3);
+    struct Shape {
+        Box box;
+        float turn = 0.0f;
+        glm::u8vec4 color{};
+        int sheet = 0;  // none, `card` or `badge`
+        Box clip;
+        bool isGrey = false;
+        bool isOpaque = false;
+    };
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        std::mt19937 random(seed);
+        const auto any = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+        // Whole pixels and halves, where rounding decides.
+        const auto anyPlace = [&](int low, int high) { return static_cast<float>(any(low * 2, high * 2)) / 2.0f; };
+        const auto anyClip = [&] {
+            const Vec2 corner(anyPlace(-20, 250), anyPlace(-20, 450));
+            return any(0, 2) == 0 ? Box{corner, corner + Vec2(anyPlace(20, 200), anyPlace(20, 300))} : screen;
+        };
+        const auto anyShape = [&] {
+            const Vec2 corner(anyPlace(-40, 260), anyPlace(-40, 470));
+            const int alpha = any(0, 3) == 0 ? 255 : any(40, 255);
+            return Shape{.box = {corner, corner + Vec2(anyPlace(2, 150), anyPlace(2, 200))},
+                         .turn = any(0, 4) == 0 ? static_cast<float>(any(-150, 150)) / 100.0f : 0.0f,
+                         .color = {any(0, alpha), any(0, alpha), any(0, alpha), alpha},
+                         .sheet = any(0, 2),
+                         .clip = anyClip(),
+                         .isGrey = any(0, 5) == 0,
+                         .isOpaque = any(0, 7) == 0};
+        };
+        std::vector<Shape> shapes(static_cast<std::size_t>(any(2, 10)));
+        std::ranges::generate(shapes, anyShape);
+        Vec2 screenSize = size;
+        bool covers = true;
+        const auto list = [&](const std::vector<Shape>& from) {
+            DrawList result;
+            result.Begin(screenSize);
+            if (covers) {
+                result.Add(Rect(beyond, glm::u8vec4(255)), {&wallpaper, beyond, true});
+            }
+            for (const Shape& shape : from) {
+                DrawList::Quad quad = Rect(shape.box, shape.color);
+                const Vec2 center = shape.box.Center();
+                const glm::mat2 turn(std::cos(shape.turn), std::sin(shape.turn), -std::sin(shape.turn),
+                                     std::cos(shape.turn));
+                for (CanvasVertex& corner : quad) {
+                    corner.position = center + turn * (corner.position - center);
+                    corner.greyness = shape.isGrey ? 1.0f : 0.0f;
+                }
+                Sheet* const sheets[] = {nullptr, &*card, &badge};
+                result.Add(quad, {sheets[shape.sheet], shape.clip, shape.isOpaque});
+            }
+            return result;
+        };
+        const auto change = [&](std::vector<Shape>& into) {
+            Shape& shape = into[static_cast<std::size_t>(any(0, static_cast<int>(into.size()) - 1))];
+            switch (any(0, 12)) {
+                case 0:
+                case 1: {
+                    const Vec2 by(anyPlace(-4, 4), anyPlace(-4, 4));
+                    shape.box = {shape.box.min + by, shape.box.max + by};
+                    break;
+                }
+                case 2: shape.color.a = static_cast<std::uint8_t>(std::min(255, shape.color.a + 30)); break;
+                case 3: into.insert(into.begin() + any(0, static_cast<int>(into.size())), anyShape()); break;
+                case 4:
+                    if (into.size() > 1) {
+                        into.erase(into.begin() + (&shape - into.data()));
+                    }
+                    break;
+                case 5: std::swap(shape, into.front()); break;
+                case 6: shape.clip = anyClip(); break;
+                case 7: shape.isGrey = !shape.isGrey; break;
+                case 8: shape.sheet = (shape.sheet + 1) % 3; break;
+                case 9: shape.turn += static_cast<float>(any(-30, 30)) / 100.0f; break;
+                case 10: covers = any(0, 3) != 0; break;
+                case 11: screenSize = any(0, 1) == 0 ? size : size - Vec2(any(1, 40), any(1, 80)); break;
+                case 12:
+                    card.reset();
+                    card.emplace(glm::ivec2(8));
+                    Fill(*card, any(0, 5));
+                    break;
+            }
+        };
+        // The driver may round a textured pixel one step apart in a picture of the painter's own and in the window,
+        // even when the same quads are painted into both (seen with turned quads, and with grey ones).
+        const int leeway = 1;
+        for (int step = 0; step < 40; ++step) {
+            for (int changes = any(0, 9) < 4 ? 0 : any(1, 2); changes > 0; --changes) {
+                change(shapes);
+            }
+            const std::string what = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+            if (any(0, 9) == 0) {
+                std::vector<Shape> next = shapes;
+                change(next);
+                const DrawList successor = list(next);
+                for (int held = any(1, 3); held > 0; --held) {
+                    EXPECT_TRUE(PaintsAsIfWhole(list(shapes), &successor, leeway)) << what << ", held";
+                }
+                shapes = std::move(next);
+            }
+            EXPECT_TRUE(PaintsAsIfWhole(list(shapes), nullptr, leeway)) << what;
+        }
     }
 }
 
