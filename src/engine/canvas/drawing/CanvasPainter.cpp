@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace Engine {
 namespace {
@@ -56,72 +57,78 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     }
     Stamps(list, stamps);
     const std::size_t count = stamps.size();
+    reaches.clear();
+    std::ranges::transform(stamps, std::back_inserter(reaches), Reach);
     const glm::ivec2 size = glm::round(list.Screen().Size());
     if (!list.CoversScreen() || (kept && kept->Size() != size)) {
         kept.reset();  // what lies behind such a list changes under it, as the world does in a level
     }
 
-    // What the kept picture shows of this list, if it still shows the same quads at the same places in it and none of
-    // them has to be in front of a quad painted after it.
+    // What the kept picture shows of this list: all it holds, if those quads are still where they were in the list and
+    // none of them lies over one that is not in it; else nothing.
     showing.assign(count, false);
     bool fits = kept.has_value() && isKept.size() <= count;
     for (std::size_t quad = 0; fits && quad < isKept.size(); ++quad) {
         fits = !isKept[quad] || stamps[quad] == keptStamps[quad];
         showing[quad] = isKept[quad];
     }
-    keeping = showing;
-    if (!fits || DropThoseOverOthers(keeping)) {
+    if (!fits || !LiesOverNoOther(showing)) {
         showing.assign(count, false);
     }
 
-    // What may be kept: the quads that stood still since the last frame and stay in the list that replaces this one, if
-    // this is shown until that one's art is ready, and that lie over none that moved.
+    // What has stood still since the last frame, and stays in the list that replaces this one if this is shown until
+    // that one's art is ready; and of that, what also stood still on the frame before. Only the latter goes into the
+    // picture, so that a part that moves on every other frame does not have the picture painted again each time.
     if (successor != nullptr) {
         Stamps(*successor, successorStamps);
     }
     lasting.assign(count, false);
+    settled.assign(count, false);
     for (std::size_t quad = 0; quad < count; ++quad) {
         lasting[quad] =
             quad < lastStamps.size() && stamps[quad] == lastStamps[quad] &&
             (successor == nullptr || (quad < successorStamps.size() && stamps[quad] == successorStamps[quad]));
+        settled[quad] = lasting[quad] && quad < lastLasting.size() && lastLasting[quad];
     }
     DropThoseOverOthers(lasting);
+    DropThoseOverOthers(settled);
 
-    // Keep more: all that lasts, anew, when nothing kept fits, or when a large part of what could be kept is painted on
-    // every frame (a list scrolled and come to rest); else what lasts after the last quad kept, painted over the
-    // picture as it stands. A small part that changes now and then, as a timer, stays out rather than have all painted
-    // again.
+    // What the picture is to show. It is painted anew with all that has settled when it shows nothing of this list, or
+    // when a large part that has settled before its last quad is painted on every frame (a list scrolled and let go);
+    // else what has settled after its last quad is added to it as it stands. A small part that comes to rest before
+    // that, as a timer's digits, stays out of it rather than have it all painted again.
     keeping = showing;
     bool isAnew = false;
-    // The picture begins with the quad that hides the whole screen, so that none of its pixels is left from before.
-    if (list.CoversScreen() && count > 0 && lasting[0]) {
-        const std::size_t after =
-            static_cast<std::size_t>(showing.rend() - std::ranges::find(showing.rbegin(), showing.rend(), true));
+    // Anew, the picture begins with the quad that hides the whole screen, so that no pixel of it is left from before;
+    // one that has not settled would have taken every other quad out.
+    if (list.CoversScreen() && count > 0 && settled[0]) {
+        const auto lastKept = std::ranges::find(showing.rbegin(), showing.rend(), true);
+        const auto keptEnd = static_cast<std::size_t>(showing.rend() - lastKept);
         float missed = 0.0f;
-        for (std::size_t quad = 0; quad < after; ++quad) {
-            if (lasting[quad] && !showing[quad]) {
-                missed += Area(Reach(stamps[quad]));
+        for (std::size_t quad = 0; quad < keptEnd; ++quad) {
+            if (settled[quad] && !showing[quad]) {
+                missed += Area(reaches[quad]);
             }
         }
-        isAnew = after == 0 || missed > static_cast<float>(size.x * size.y) / 4.0f;
+        isAnew = keptEnd == 0 || missed > static_cast<float>(size.x * size.y) * LargestPartLeftOut;
         if (isAnew) {
-            keeping = lasting;
+            keeping = settled;
         } else {
-            for (std::size_t quad = after; quad < count; ++quad) {
-                keeping[quad] = lasting[quad];
-            }
+            std::copy(settled.begin() + static_cast<std::ptrdiff_t>(keptEnd), settled.end(),
+                      keeping.begin() + static_cast<std::ptrdiff_t>(keptEnd));
             DropThoseOverOthers(keeping);
         }
     }
+    adding.assign(count, false);
     for (std::size_t quad = 0; quad < count; ++quad) {
-        lasting[quad] = keeping[quad] && (isAnew || !showing[quad]);  // now: what the kept picture lacks
+        adding[quad] = keeping[quad] && (isAnew || !showing[quad]);
     }
 
     order.clear();
     runs.clear();
     quadsPainted = 0;
-    const std::size_t runsIntoKept = Queue(list, lasting, true);
-    Queue(list, keeping, false);
+    const std::size_t runsIntoKept = Queue(list, [this](std::size_t quad) { return adding[quad]; });
+    Queue(list, [this](std::size_t quad) { return !keeping[quad]; });
     const std::span<const Run> intoKept = std::span(runs).first(runsIntoKept);
     const std::span<const Run> intoTarget = std::span(runs).subspan(runsIntoKept);
     geometry.Upload(list.Quads(), order);
@@ -143,6 +150,7 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     }
     PaintRuns(list, intoTarget);
     std::swap(stamps, lastStamps);
+    std::swap(lasting, lastLasting);
 }
 
 void CanvasPainter::Stamps(const DrawList& list, std::vector<Stamp>& into) const {
@@ -159,7 +167,7 @@ bool CanvasPainter::DropThoseOverOthers(std::vector<bool>& which) {
     repainted.clear();
     bool dropped = false;
     for (std::size_t quad = 0; quad < which.size(); ++quad) {
-        const Box reach = Reach(stamps[quad]);
+        const Box& reach = reaches[quad];
         if (which[quad] && std::ranges::any_of(repainted, [&](const Box& under) { return Overlap(reach, under); })) {
             which[quad] = false;
             dropped = true;
@@ -171,12 +179,17 @@ bool CanvasPainter::DropThoseOverOthers(std::vector<bool>& which) {
     return dropped;
 }
 
-std::size_t CanvasPainter::Queue(const DrawList& list, const std::vector<bool>& which, bool value) {
+bool CanvasPainter::LiesOverNoOther(const std::vector<bool>& which) {
+    trial = which;
+    return !DropThoseOverOthers(trial);
+}
+
+std::size_t CanvasPainter::Queue(const DrawList& list, const std::function<bool(std::size_t)>& which) {
     const std::size_t firstRun = runs.size();
     for (const DrawList::Batch& batch : list.Batches()) {
         Run run{&batch, order.size()};
         for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (which[quad] == value) {
+            if (which(quad)) {
                 for (const std::uint32_t corner : QuadIndices) {
                     order.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
                 }

@@ -6,6 +6,7 @@
 #include "engine/render/gl/RenderTarget.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,11 +16,11 @@ namespace Engine {
 /// Hands a draw list to OpenGL: the only part of the canvas that needs a context.
 ///
 /// Most of a list that covers the screen stood there on the last frame too: the menu behind a window that fades in,
-/// or the whole of a window in which one coin pulses. The painter keeps the quads that stood still painted in a
-/// picture of its own, copies that into the target and paints only the others, in their order. A quad that lies over
-/// one that is painted anew is painted anew too, so that it stays in front of it. The picture is kept while the quads
-/// in it stay where they are in the list, drawn with the same textures, at the same screen size, and none of them lies
-/// over an earlier quad that is not in it.
+/// or the whole of a window in which one coin pulses. The painter keeps the quads that have stood still for two frames
+/// painted in a picture of its own, copies that into the target and paints only the others, in their order. A quad that
+/// lies over one that is painted anew is painted anew too, so that it stays in front of it. The picture is kept while
+/// the quads in it stay where they are in the list, drawn with the same textures, at the same screen size, and none of
+/// them lies over an earlier quad that is not in it.
 class CanvasPainter {
 public:
     explicit CanvasPainter(std::string_view shader);
@@ -51,14 +52,19 @@ private:
         bool isGrey = false;
     };
 
+    /// A part of the screen larger than this share, painted on every frame though it could be kept, has the picture
+    /// painted anew: the copy that saves it on each frame soon pays for that.
+    static constexpr float LargestPartLeftOut = 0.25f;
+
     static Box Reach(const Stamp& stamp);
     void Stamps(const DrawList& list, std::vector<Stamp>& into) const;
-    /// Takes out of `which` each quad that lies over an earlier one not in it, and each that lies over one taken out.
-    /// Answers whether it took any out.
+    /// Takes out of `which` each quad of this frame's list that lies over an earlier one not in it, and each that lies
+    /// over one taken out, so that painting the others over what `which` holds keeps their order. Answers whether it
+    /// took any out.
     bool DropThoseOverOthers(std::vector<bool>& which);
-    /// Queues the quads for which `which` is `value`, batch by batch in their order, and answers how many runs it
-    /// added.
-    std::size_t Queue(const DrawList& list, const std::vector<bool>& which, bool value);
+    bool LiesOverNoOther(const std::vector<bool>& which);
+    /// Queues the quads that `which` picks, batch by batch in their order, and answers how many runs it added.
+    std::size_t Queue(const DrawList& list, const std::function<bool(std::size_t)>& which);
     void PaintRuns(const DrawList& list, std::span<const Run> runs);
 
     Gl::Program textured;
@@ -74,10 +80,15 @@ private:
     std::vector<Stamp> lastStamps;  // the last list painted
     std::vector<Stamp> stamps;
     std::vector<Stamp> successorStamps;
-    std::vector<bool> showing;
-    std::vector<bool> lasting;
-    std::vector<bool> keeping;
-    std::vector<Box> repainted;  // where the quads lie that are painted on this frame
+    std::vector<Box> reaches;       // of this frame's quads
+    std::vector<bool> showing;      // what `kept` shows of this frame's list
+    std::vector<bool> lasting;      // what stood still since the last frame
+    std::vector<bool> lastLasting;  // what had stood still on the last frame
+    std::vector<bool> settled;      // what stood still on both
+    std::vector<bool> keeping;      // what `kept` is to show
+    std::vector<bool> adding;       // what is painted into `kept` for that
+    std::vector<bool> trial;
+    std::vector<Box> repainted;  // where the quads lie that are painted over the picture
     std::size_t quadsPainted = 0;
 };
 
