@@ -162,11 +162,16 @@ void OpenEachWindow(benchmark::State& state) {
     auto& canvases = run.game->Resolve<Engine::CanvasSystem>();
     // Between two openings the game draws what stands then, as it does on every frame, so that the next window opens
     // over that rather than over the last window drawn.
+    // What stands for a few drawn frames the canvas keeps painted, as it does in the game, where every frame is drawn.
     const auto settle = [&] {
         run.game->Wait(0.5);
         run.Draw();
         if (!canvases.IsWhole()) {
             canvases.WaitForPictures();
+            run.Draw();
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            run.game->Step();
             run.Draw();
         }
     };
