@@ -62,6 +62,7 @@ private:
     /// over one taken out, so that painting the others over what `which` holds keeps their order. Answers whether it
     /// took any out.
     bool DropThoseOverOthers(std::vector<bool>& which);
+    /// Whether painting the others over what `which` holds would keep their order.
     bool LiesOverNoOther(const std::vector<bool>& which);
     /// Queues the quads that `which` picks, batch by batch in their order, and answers how many runs it added.
     std::size_t Queue(const DrawList& list, const std::function<bool(std::size_t)>& which);
@@ -87,8 +88,8 @@ private:
     std::vector<bool> settled;      // what stood still on both
     std::vector<bool> keeping;      // what `kept` is to show
     std::vector<bool> adding;       // what is painted into `kept` for that
-    std::vector<bool> trial;
-    std::vector<Box> repainted;  // where the quads lie that are painted over the picture
+    std::vector<bool> trial;        // for `LiesOverNoOther`
+    std::vector<Box> repainted;     // where the quads lie that are painted over the picture
     std::size_t quadsPainted = 0;
 };
 
