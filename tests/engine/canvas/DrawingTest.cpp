@@ -184,6 +184,13 @@ TEST_F(KeptCanvasTest, PaintsOnlyWhatChangedSinceTheLastFrameAndNothingStale) {
         {"it stands still once again", list(size, 60, 70, 200), {}, 3},
         {"twice: all after the first are added", list(size, 60, 70, 200), {}, 3},
         {"still again", list(size, 60, 70, 200), {}, 0},
+        {"the top moves again", list(size, 60, 90, 200), {}, 4},
+        {"shown until its successor, in which the top moves on, is ready", list(size, 60, 90, 200),
+         list(size, 60, 110, 200), 1},
+        {"still shown: the top stands still twice, but not in the successor", list(size, 60, 90, 200),
+         list(size, 60, 110, 200), 1},
+        {"and once more, so that it stays out of the picture", list(size, 60, 90, 200), list(size, 60, 110, 200), 1},
+        {"the successor keeps the picture", list(size, 60, 110, 200), {}, 1},
     };
     for (const auto& [what, drawn, successor, painted] : steps) {
         EXPECT_TRUE(PaintsAsIfWhole(drawn, successor ? &*successor : nullptr)) << what;
