@@ -150,7 +150,8 @@ BENCHMARK(GameFrameDrawn)
 /// on its layer. `slowest_ms` is the slowest single frame of all those, and the label names its window; `shown_ms` and
 /// `shown_frames` are the longest that a window took from the request to that first whole frame, and `waited_pictures`
 /// counts the pictures and letters that those frames waited for. `opening_ms` is the slowest frame until a window has
-/// also finished fading in, and the label names that window too.
+/// also finished fading in, and the label names that window too. A window still fading in after `MaxFadeFrames` fails
+/// the run, rather than give a figure that leaves the rest of its fade out.
 void OpenEachWindow(benchmark::State& state) {
     using Velto::GUI::WindowBase;
     using Velto::GUI::WindowLayer;
@@ -182,6 +183,8 @@ void OpenEachWindow(benchmark::State& state) {
 
     std::pair<double, std::string> slowest;
     std::pair<double, std::string> slowestOpened;
+    constexpr int MaxFadeFrames = 60;
+    std::string stillOpening;
     std::size_t waited = 0;
     double shownMilliseconds = 0;
     int shownFrames = 0;
@@ -229,7 +232,11 @@ void OpenEachWindow(benchmark::State& state) {
             slowest = std::max(slowest, {slowestFrame, path});
             // Its fade goes on after that, and each of those frames paints the whole window too.
             double slowestOpening = slowestFrame;
-            for (int fading = 0; window->CurrentState() == Velto::GUI::WindowState::Opening && fading < 60; ++fading) {
+            for (int fading = 0; window->CurrentState() == Velto::GUI::WindowState::Opening; ++fading) {
+                if (fading == MaxFadeFrames) {
+                    stillOpening = path;  // its opening_ms would leave out the rest of its fade
+                    break;
+                }
                 slowestOpening = std::max(slowestOpening, Milliseconds([&] {
                                               run.game->Step();
                                               run.Draw();
@@ -256,6 +263,9 @@ void OpenEachWindow(benchmark::State& state) {
     state.counters["shown_frames"] = shownFrames;
     state.counters["waited_pictures"] = static_cast<double>(waited);
     state.SetLabel(slowest.second + ", until open " + slowestOpened.second);
+    if (!stillOpening.empty()) {
+        state.SkipWithError(fmt::format("{} was still opening after {} frames", stillOpening, MaxFadeFrames).c_str());
+    }
 }
 BENCHMARK(OpenEachWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
