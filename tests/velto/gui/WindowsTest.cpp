@@ -131,6 +131,16 @@ struct WindowArtTest : WindowsTest {
         EXPECT_FALSE(canvases.IsWhole());
     }
 
+    /// The next frame shows the window with all its art, and no frame has waited for any of it.
+    void ExpectTheWindowWhole() {
+        Step();
+        const Engine::DrawList& list = canvases.BuildDrawList();
+        EXPECT_TRUE(canvases.IsWhole());
+        EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
+        EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+    }
+
     Engine::Object* pill = nullptr;
     std::vector<Engine::Vec2> before;
     std::size_t waited = 0;
@@ -139,12 +149,7 @@ struct WindowArtTest : WindowsTest {
 TEST_F(WindowArtTest, AWindowAppearsWithAllItsArtOnceTheThreadsHaveItAndNoFrameWaitsForIt) {
     Open();
     canvases.WaitForPictures();  // as the threads finish while the game goes on
-    Step();
-    const Engine::DrawList& list = canvases.BuildDrawList();
-    EXPECT_TRUE(canvases.IsWhole());
-    EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
-    EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    ExpectTheWindowWhole();
 }
 
 /// A picture too large to share a sheet, which gets one of its own.
@@ -157,13 +162,7 @@ TEST_F(WindowArtTest, TheFrameThatTakesInArtOnANewSheetStillShowsTheCanvasAsItSt
     Step();
     EXPECT_EQ(Corners(canvases.BuildDrawList()), before);
     EXPECT_FALSE(canvases.IsWhole());
-
-    Step();
-    const Engine::DrawList& list = canvases.BuildDrawList();
-    EXPECT_TRUE(canvases.IsWhole());
-    EXPECT_GT(list.Quads().size(), before.size() / 2 + 100);
-    EXPECT_EQ(canvases.PicturesWaitedFor(), waited);
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    ExpectTheWindowWhole();
 }
 
 TEST_F(WindowArtTest, AWindowThatClosesBeforeItsArtIsReadyLeavesTheCanvasWhole) {
