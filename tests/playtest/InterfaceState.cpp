@@ -17,10 +17,19 @@ namespace {
 using Engine::Json;
 using Engine::Vec2;
 
+struct Element {
+    Engine::CanvasElement* element;
+    Engine::CanvasState state;  // as seen
+};
+
 /// A copy, because asking where a tap lands gathers the stack again.
-std::vector<Engine::CanvasStack::Entry> Elements(Engine::CanvasSystem& canvases) {
-    const auto entries = canvases.Gather().Entries();
-    return {entries.begin(), entries.end()};
+std::vector<Element> Elements(Engine::CanvasSystem& canvases) {
+    const Engine::CanvasStack& stack = canvases.Gather();
+    std::vector<Element> elements;
+    for (const Engine::CanvasStack::Entry& entry : stack.Entries()) {
+        elements.push_back({entry.element, stack.ShownState(entry)});
+    }
+    return elements;
 }
 
 /// The middle of the visible part if that is free, else a point nearer to an edge.

@@ -28,6 +28,14 @@ struct Affine2 {
         return Vec2(offset.x * yAxis.y - offset.y * yAxis.x, offset.y * xAxis.x - offset.x * xAxis.y) / Determinant();
     }
 
+    /// The placement that undoes this one. Not a number when the scale is zero.
+    Affine2 Inverse() const {
+        const float determinant = Determinant();
+        const Vec2 x = Vec2(yAxis.y, -xAxis.y) / determinant;
+        const Vec2 y = Vec2(-yAxis.x, xAxis.x) / determinant;
+        return {x, y, -(x * origin.x + y * origin.y)};
+    }
+
     /// The smallest upright rectangle around the placed `box`.
     Box Bounds(const Box& box) const {
         return Box::Around(*this * box.Center(), glm::abs(xAxis * box.Width()) + glm::abs(yAxis * box.Height()));

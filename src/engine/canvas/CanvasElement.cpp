@@ -3,6 +3,7 @@
 namespace Engine {
 
 ENGINE_COMPONENT(CanvasGroup);
+ENGINE_COMPONENT(CanvasLayer);
 ENGINE_COMPONENT(RectMask);
 
 RectTransform& CanvasElement::GetRectTransform() const {

@@ -59,9 +59,16 @@ const DrawList& CanvasSystem::BuildDrawList() {
         return std::ranges::any_of(building.Batches(),
                                    [this](const DrawList::Batch& batch) { return atlas.IsNew(batch.material.sheet); });
     };
+    preparesLayers = false;
     if (mayHold && (lack.isRasterizing || (lack.IsNone() && drawsOnNewSheet()))) {
         ++framesHeld;
         isWhole = false;
+        return shown;
+    }
+    if (mayHold && lack.IsNone() && painter && painter->LacksPicturesFor(building)) {
+        ++framesHeld;
+        isWhole = false;
+        preparesLayers = true;
         return shown;
     }
     if (!lack.IsNone()) {
@@ -95,7 +102,7 @@ void CanvasSystem::Draw() {
     }
     atlas.Upload();
     // While the list shown is an older one, the list being built tells how much of it lasts.
-    painter->Paint(shown, Gl::RenderTarget::Window(screen->Size()), isWhole ? nullptr : &building);
+    painter->Paint(shown, Gl::RenderTarget::Window(screen->Size()), isWhole ? nullptr : &building, preparesLayers);
 }
 
 }  // namespace Engine

@@ -36,11 +36,12 @@ public:
     /// all there, the canvas is shown as it last stood whole, so that a window that opens appears a few frames later
     /// with all its art rather than in pieces, and that frame does not wait for it. When the last of them come in
     /// on new sheets, the older list is shown for one frame more: that frame makes the sheets' textures, which is
-    /// slow, and the next paints the list that draws on them. The first list, one after a resize and one that has
-    /// waited `MaxFramesHeld` frames wait for what they lack.
+    /// slow, and the next paints the list that draws on them. A layer that has no picture yet, as a window that
+    /// begins to fade, likewise has the older list shown for one frame while its picture is painted. The first list,
+    /// one after a resize and one that has waited `MaxFramesHeld` frames wait for what they lack.
     const DrawList& BuildDrawList();
-    /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised
-    /// or their sheets made.
+    /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised,
+    /// their sheets made or its layers painted.
     bool IsWhole() const { return isWhole; }
     /// Blocks until the pictures being rasterised are ready, so that the next list is whole.
     void WaitForPictures() { atlas.WaitForRasterizing(); }
@@ -66,6 +67,7 @@ private:
     DrawList building;
     bool hasShown = false;
     bool isWhole = true;
+    bool preparesLayers = false;  // the frame that shows an older list paints the layers of the one being built
     int framesHeld = 0;
     std::size_t waitedFor = 0;
     EventSystem events{*this};

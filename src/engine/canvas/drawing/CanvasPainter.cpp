@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -22,6 +23,31 @@ bool Overlap(const Box& one, const Box& other) {
 
 bool Any(const std::vector<bool>& which) {
     return std::ranges::find(which, true) != which.end();
+}
+
+/// The smallest box around both; an empty one adds nothing.
+Box Joined(const Box& one, const Box& other) {
+    if (one.IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return one;
+    }
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The whole pixels that a box touches: x, y from the bottom left, width and height.
+glm::ivec4 Pixels(const Box& box) {
+    const glm::ivec2 low = glm::floor(box.min);
+    const glm::ivec2 high = glm::ceil(box.max);
+    return {low, glm::max(high - low, glm::ivec2(0))};
+}
+
+glm::ivec4 SharedArea(glm::ivec4 one, glm::ivec4 other) {
+    const glm::ivec2 low = glm::max(glm::ivec2(one.x, one.y), glm::ivec2(other.x, other.y));
+    const glm::ivec2 high =
+        glm::min(glm::ivec2(one.x + one.z, one.y + one.w), glm::ivec2(other.x + other.z, other.y + other.w));
+    return {low, glm::max(high - low, glm::ivec2(0))};
 }
 
 }  // namespace
@@ -46,19 +72,55 @@ CanvasPainter::CanvasPainter(std::string_view shader)
                                              {2, offsetof(CanvasVertex, uv)},
                                              {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
                                              {1, offsetof(CanvasVertex, greyness)}},
-                                            Gl::Geometry::Usage::Stream) {}
+                                            Gl::Geometry::Usage::Stream),
+      pictureGeometry(sizeof(CanvasVertex),
+                 {{2, offsetof(CanvasVertex, position)},
+                  {2, offsetof(CanvasVertex, uv)},
+                  {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
+                  {1, offsetof(CanvasVertex, greyness)}},
+                 Gl::Geometry::Usage::Stream) {}
 
-void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor) {
+void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor,
+                          bool preparesSuccessor) {
     // Writing to a texture between two draw calls would make the driver finish the first one.
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.material.sheet != nullptr) {
-            batch.material.sheet->Upload();
+    const auto upload = [](const DrawList& which) {
+        for (const DrawList::Batch& batch : which.Batches()) {
+            if (batch.material.sheet != nullptr) {
+                batch.material.sheet->Upload();
+            }
+        }
+    };
+    upload(list);
+    preparesSuccessor = preparesSuccessor && successor != nullptr && !successor->Layers().empty();
+    if (preparesSuccessor) {
+        upload(*successor);
+    }
+    for (const auto& picture : layerPictures) {
+        picture->isUsed = false;
+    }
+    quadsPainted = 0;
+    if (successor != nullptr) {
+        Stamps(*successor, successorStamps);
+        if (preparesSuccessor) {
+            successorReaches.clear();
+            std::ranges::transform(successorStamps, std::back_inserter(successorReaches), Reach);
+            const Vec2 screen = successor->Screen().Size();
+            PaintLayers(*successor, successorStamps, successorReaches, screen.x * screen.y * PreparedPerFrame);
+        } else {
+            for (const DrawList::Layer& layer : successor->Layers()) {
+                if (LayerPicture* picture = PictureOf(layer.id)) {
+                    picture->isUsed = true;
+                }
+            }
         }
     }
     Stamps(list, stamps);
     const std::size_t count = stamps.size();
     reaches.clear();
     std::ranges::transform(stamps, std::back_inserter(reaches), Reach);
+    PaintLayers(list, stamps, reaches, std::nullopt);
+    std::erase_if(layerPictures, [](const auto& picture) { return !picture->isUsed; });
+    PlaceLayers(list);
     const glm::ivec2 size = glm::round(list.Screen().Size());
     if (!list.CoversScreen() || (kept && kept->Size() != size)) {
         kept.reset();  // what lies behind such a list changes under it, as the world does in a level
@@ -69,7 +131,7 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     showing.assign(count, false);
     bool fits = kept.has_value() && isKept.size() <= count;
     for (std::size_t quad = 0; fits && quad < isKept.size(); ++quad) {
-        fits = !isKept[quad] || stamps[quad] == keptStamps[quad];
+        fits = !isKept[quad] || (stamps[quad] == keptStamps[quad] && !isLayered[quad]);
         showing[quad] = isKept[quad];
     }
     if (!fits || !LiesOverNoOther(showing)) {
@@ -79,14 +141,11 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     // What has stood still since the last frame, and stays in the list that replaces this one if this is shown until
     // that one's art is ready; and of that, what also stood still on the frame before. Only the latter goes into the
     // picture, so that a part that moves on every other frame does not have the picture painted again each time.
-    if (successor != nullptr) {
-        Stamps(*successor, successorStamps);
-    }
     lasting.assign(count, false);
     settled.assign(count, false);
     for (std::size_t quad = 0; quad < count; ++quad) {
         lasting[quad] =
-            quad < lastStamps.size() && stamps[quad] == lastStamps[quad] &&
+            !isLayered[quad] && quad < lastStamps.size() && stamps[quad] == lastStamps[quad] &&
             (successor == nullptr || (quad < successorStamps.size() && stamps[quad] == successorStamps[quad]));
         settled[quad] = lasting[quad] && quad < lastLasting.size() && lastLasting[quad];
     }
@@ -126,31 +185,220 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
 
     order.clear();
     runs.clear();
-    quadsPainted = 0;
     const std::size_t runsIntoKept = Queue(list, [this](std::size_t quad) { return adding[quad]; });
     Queue(list, [this](std::size_t quad) { return !keeping[quad]; });
     const std::span<const Run> intoKept = std::span(runs).first(runsIntoKept);
     const std::span<const Run> intoTarget = std::span(runs).subspan(runsIntoKept);
+    if (!intoKept.empty() && !kept) {
+        kept.emplace(Gl::RenderTarget::Description{size});
+    }
     geometry.Upload(list.Quads(), order);
+    if (!pictureQuads.empty()) {
+        pictureGeometry.Upload(pictureQuads, pictureOrder);
+    }
 
     if (!intoKept.empty()) {
-        if (!kept) {
-            kept.emplace(Gl::RenderTarget::Description{size});
-        }
         kept->Bind();
         PaintRuns(list, intoKept);
         keptStamps = stamps;
         isKept = keeping;
     }
+    std::span<const Run> overTarget = intoTarget;
     if (Any(keeping)) {
         kept->CopyTo(target);
+    } else if (!intoTarget.empty() && intoTarget.front().hidesAll) {
+        isKept.clear();
+        intoTarget.front().picture->target.CopyTo(target);
+        overTarget = intoTarget.subspan(1);
     } else {
         isKept.clear();
         target.Bind();
     }
-    PaintRuns(list, intoTarget);
+    PaintRuns(list, overTarget);
     std::swap(stamps, lastStamps);
     std::swap(lasting, lastLasting);
+}
+
+bool CanvasPainter::LacksPicturesFor(const DrawList& list) const {
+    return std::ranges::any_of(list.Layers(), [this](const DrawList::Layer& layer) {
+        const auto found = std::ranges::find_if(layerPictures, [&](const auto& picture) { return picture->id == layer.id; });
+        return found == layerPictures.end() || (*found)->stamps.size() < layer.quadCount;
+    });
+}
+
+CanvasPainter::LayerPicture* CanvasPainter::PictureOf(const void* id) {
+    const auto found = std::ranges::find_if(layerPictures, [id](const auto& picture) { return picture->id == id; });
+    return found != layerPictures.end() ? found->get() : nullptr;
+}
+
+void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> listStamps,
+                                std::span<const Box> listReaches, std::optional<float> budget) {
+    // Each step paints runs into a picture, having cleared `area` first and painting nothing outside it if it has one.
+    struct Step {
+        LayerPicture* picture;
+        std::optional<glm::ivec4> area;
+        std::size_t firstRun;
+        std::size_t runCount;
+    };
+    const glm::ivec2 size = glm::round(list.Screen().Size());
+    const glm::ivec4 whole(0, 0, size);
+    const float screenArea = static_cast<float>(size.x * size.y);
+    std::vector<Step> steps;
+    std::vector<Box> changed;
+    order.clear();
+    runs.clear();
+    for (const DrawList::Layer& layer : list.Layers()) {
+        LayerPicture* picture = PictureOf(layer.id);
+        if (picture != nullptr && picture->target.Size() != size) {
+            std::erase_if(layerPictures, [&](const auto& other) { return other.get() == picture; });
+            picture = nullptr;
+        }
+        if (picture == nullptr) {
+            picture = layerPictures
+                          .emplace_back(std::make_unique<LayerPicture>(
+                              layer.id, Gl::RenderTarget(Gl::RenderTarget::Description{size})))
+                          .get();
+        }
+        picture->isUsed = true;
+        picture->isPaintedDirectly = false;
+        const std::span<const Stamp> now = listStamps.subspan(layer.firstQuad, layer.quadCount);
+        // The picture holds the front of the layer's quads, as they were. Where those have changed since, the pixels
+        // that they reached then and reach now are painted again.
+        std::vector<Stamp>& held = picture->stamps;
+        bool isWhole = held.empty() || held.size() > now.size();
+        changed.clear();
+        for (std::size_t quad = 0; !isWhole && quad < held.size(); ++quad) {
+            if (now[quad] != held[quad]) {
+                AddChange(changed, Reach(now[quad]));
+                AddChange(changed, Reach(held[quad]));
+            }
+        }
+        float changedArea = 0.0f;
+        for (const Box& box : changed) {
+            changedArea += Area(box.Intersection(list.Screen()));
+        }
+        const bool changedMuch = changedArea > screenArea * LargestLayerRepair;
+        // A layer at rest that changes much, as a list that scrolls, is painted as if it were none until it is still:
+        // painting the picture whole and laying it over would cost more.
+        if (changedMuch && !budget && held.size() == now.size() && layer.IsAtRest(list.Screen())) {
+            picture->isPaintedDirectly = true;
+            picture->isStale = true;
+            held.assign(now.begin(), now.end());
+            continue;
+        }
+        isWhole = isWhole || changedMuch || picture->isStale;
+        if (isWhole) {
+            held.clear();
+            changed.clear();
+            picture->isStale = false;
+            steps.push_back({picture, whole, runs.size(), 0});
+        }
+        const auto queue = [&](std::size_t from, std::size_t to, const std::function<bool(std::size_t)>& which) {
+            const std::size_t firstRun = runs.size();
+            for (std::size_t batch = layer.firstBatch; batch < layer.firstBatch + layer.batchCount; ++batch) {
+                const DrawList::Batch& each = list.Batches()[batch];
+                if (each.firstQuad + each.quadCount > from && each.firstQuad < to) {
+                    QueueBatch(list, each, [&](std::size_t quad) { return quad >= from && quad < to && which(quad); });
+                }
+            }
+            return runs.size() - firstRun;
+        };
+        const std::size_t first = layer.firstQuad;
+        for (const Box& box : changed) {
+            const glm::ivec4 area = SharedArea(Pixels(box), whole);
+            const Box limit{Vec2(area.x, area.y), Vec2(area.x + area.z, area.y + area.w)};
+            const std::size_t firstRun = runs.size();
+            const std::size_t runCount = queue(first, first + held.size(),
+                                               [&](std::size_t quad) { return Overlap(listReaches[quad], limit); });
+            steps.push_back({picture, area, firstRun, runCount});
+        }
+        // Then what it does not hold yet, as much as the budget allows.
+        std::size_t end = first + held.size();
+        for (float spent = 0.0f; end < first + now.size() && (!budget || spent < *budget); ++end) {
+            spent += Area(listReaches[end]);
+        }
+        const std::size_t firstRun = runs.size();
+        steps.push_back({picture, std::nullopt, firstRun, queue(first + held.size(), end, [](std::size_t) { return true; })});
+        std::copy(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(held.size()), held.begin());
+        held.insert(held.end(), now.begin() + static_cast<std::ptrdiff_t>(held.size()),
+                    now.begin() + static_cast<std::ptrdiff_t>(end - first));
+    }
+    std::erase_if(steps, [](const Step& step) { return step.runCount == 0 && !step.area; });
+    if (steps.empty()) {
+        return;
+    }
+    geometry.Upload(list.Quads(), order);
+    for (const Step& step : steps) {
+        step.picture->target.Bind();
+        if (step.area) {
+            Gl::ClearPart(glm::vec4(0.0f), *step.area);
+        }
+        PaintRuns(list, std::span(runs).subspan(step.firstRun, step.runCount),
+                  step.area == whole ? std::nullopt : step.area);
+    }
+}
+
+void CanvasPainter::AddChange(std::vector<Box>& changes, Box box) {
+    // Boxes that overlap are joined, so that no pixel is painted twice; past a few, all are.
+    constexpr std::size_t mostBoxes = 8;
+    for (auto merged = changes.begin(); merged != changes.end();) {
+        if (Overlap(*merged, box)) {
+            box = Joined(box, *merged);
+            changes.erase(merged);
+            merged = changes.begin();
+        } else {
+            ++merged;
+        }
+    }
+    changes.push_back(box);
+    if (changes.size() > mostBoxes) {
+        for (const Box& other : changes) {
+            box = Joined(box, other);
+        }
+        changes.assign(1, box);
+    }
+}
+
+void CanvasPainter::PlaceLayers(const DrawList& list) {
+    isLayered.assign(stamps.size(), false);
+    pictureQuads.clear();
+    pictureOrder.clear();
+    const Box screen = list.Screen();
+    for (const DrawList::Layer& layer : list.Layers()) {
+        const LayerPicture* picture = PictureOf(layer.id);
+        if (picture->isPaintedDirectly) {
+            AddPictureQuad({}, {}, 0.0f, screen);  // keeps the layers' quads in their order
+            continue;
+        }
+        Box drawn;
+        for (std::size_t quad = layer.firstQuad; quad < layer.firstQuad + layer.quadCount; ++quad) {
+            drawn = Joined(drawn, reaches[quad]);
+            isLayered[quad] = true;
+        }
+        drawn = drawn.Intersection(screen);
+        const Box shown = drawn.IsEmpty() ? Box{} : layer.toShown.Bounds(drawn).Intersection(layer.clip);
+        const Box reach = shown.IsEmpty() ? Box{} : Box{shown.min - 1.0f, shown.max + 1.0f};
+        std::fill(reaches.begin() + static_cast<std::ptrdiff_t>(layer.firstQuad),
+                  reaches.begin() + static_cast<std::ptrdiff_t>(layer.firstQuad + layer.quadCount), reach);
+        AddPictureQuad(drawn, layer.toShown, layer.alpha, screen);
+    }
+}
+
+void CanvasPainter::AddPictureQuad(const Box& part, const Affine2& toShown, float alpha, const Box& screen) {
+    // Premultiplied, every channel is scaled alike.
+    const auto scale = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    DrawList::Quad quad;
+    const std::array<Vec2, 4> corners{part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        quad[corner] = {.position = toShown * corners[corner],
+                        .uv = corners[corner] / screen.Size(),
+                        .color = glm::u8vec4(scale)};
+    }
+    const auto first = static_cast<std::uint32_t>(pictureQuads.size() * 4);
+    for (const std::uint32_t corner : QuadIndices) {
+        pictureOrder.push_back(first + corner);
+    }
+    pictureQuads.push_back(quad);
 }
 
 void CanvasPainter::Stamps(const DrawList& list, std::vector<Stamp>& into) const {
@@ -186,39 +434,81 @@ bool CanvasPainter::LiesOverNoOther(const std::vector<bool>& which) {
 
 std::size_t CanvasPainter::Queue(const DrawList& list, const std::function<bool(std::size_t)>& which) {
     const std::size_t firstRun = runs.size();
-    for (const DrawList::Batch& batch : list.Batches()) {
-        Run run{&batch, order.size()};
-        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-            if (which(quad)) {
-                for (const std::uint32_t corner : QuadIndices) {
-                    order.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    const std::span<const DrawList::Layer> layers = list.Layers();
+    std::size_t next = 0;  // the next layer
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        if (next < layers.size() && batch == layers[next].firstBatch) {
+            const DrawList::Layer& layer = layers[next];
+            LayerPicture* picture = PictureOf(layer.id);
+            if (!picture->isPaintedDirectly) {
+                if (which(layer.firstQuad)) {
+                    const bool isAtRest = layer.IsAtRest(list.Screen());
+                    runs.push_back({.firstIndex = next * QuadIndices.size(),
+                                    .indexCount = QuadIndices.size(),
+                                    .clip = layer.clip,
+                                    .picture = picture,
+                                    .isAtRest = isAtRest,
+                                    .hidesAll = isAtRest && layer.firstQuad == 0 && list.CoversScreen()});
+                    ++quadsPainted;
                 }
-                run.isGrey = run.isGrey || list.Quads()[quad][0].greyness > 0.0f;
-                ++quadsPainted;
+                batch += layer.batchCount - 1;
+                ++next;
+                continue;
             }
+            ++next;
         }
-        run.indexCount = order.size() - run.firstIndex;
-        if (run.indexCount > 0) {
-            runs.push_back(run);
-        }
+        QueueBatch(list, batches[batch], which);
     }
     return runs.size() - firstRun;
 }
 
-void CanvasPainter::PaintRuns(const DrawList& list, std::span<const Run> which) {
-    for (const auto& [batch, firstIndex, indexCount, isGrey] : which) {
-        const DrawList::Material& material = batch->material;
-        const Gl::Program& program = material.sheet == nullptr ? flat : isGrey ? greyed : textured;
+void CanvasPainter::QueueBatch(const DrawList& list, const DrawList::Batch& batch,
+                               const std::function<bool(std::size_t)>& which) {
+    Run run{&batch, order.size()};
+    for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        if (which(quad)) {
+            for (const std::uint32_t corner : QuadIndices) {
+                order.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+            }
+            run.isGrey = run.isGrey || list.Quads()[quad][0].greyness > 0.0f;
+            ++quadsPainted;
+        }
+    }
+    run.indexCount = order.size() - run.firstIndex;
+    if (run.indexCount > 0) {
+        runs.push_back(run);
+    }
+}
+
+void CanvasPainter::PaintRuns(const DrawList& list, std::span<const Run> which, std::optional<glm::ivec4> within) {
+    for (const auto& [batch, firstIndex, indexCount, isGrey, pictureClip, picture, isAtRest, hidesAll] : which) {
+        const bool isPicture = picture != nullptr;
+        const Box& clip = isPicture ? pictureClip : batch->material.clip;
+        Sheet* const sheet = isPicture ? nullptr : batch->material.sheet;
+        const Gl::Program& program = !isPicture && sheet == nullptr ? flat : isGrey ? greyed : textured;
         program.Use();
         program.Set("screenSize", list.Screen().Size());
-        if (material.sheet != nullptr) {
-            program.Set("sheet", material.sheet->Upload());
+        if (isPicture) {
+            // One at rest is shown texel for pixel.
+            const Gl::Filter filter = isAtRest ? Gl::Filter::Nearest : Gl::Filter::Bilinear;
+            if (picture->filter != filter) {
+                picture->target.Color().SetFilter(filter);
+                picture->filter = filter;
+            }
+            program.Set("sheet", picture->target.Color());
+        } else if (sheet != nullptr) {
+            program.Set("sheet", sheet->Upload());
         }
-        const glm::ivec2 corner = glm::round(material.clip.min);
-        Gl::State{.blend = material.isOpaque ? Gl::Blend::Off : Gl::Blend::Premultiplied,
-                  .scissor = glm::ivec4(corner, glm::ivec2(glm::round(material.clip.max)) - corner)}
+        const glm::ivec2 corner = glm::round(clip.min);
+        glm::ivec4 scissor(corner, glm::ivec2(glm::round(clip.max)) - corner);
+        if (within) {
+            scissor = SharedArea(scissor, *within);
+        }
+        Gl::State{.blend = !isPicture && batch->material.isOpaque ? Gl::Blend::Off : Gl::Blend::Premultiplied,
+                  .scissor = scissor}
             .Apply();
-        geometry.Draw(firstIndex, indexCount);
+        (isPicture ? pictureGeometry : geometry).Draw(firstIndex, indexCount);
     }
 }
 

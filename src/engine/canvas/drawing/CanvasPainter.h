@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,14 +22,22 @@ namespace Engine {
 /// lies over one that is painted anew is painted anew too, so that it stays in front of it. The picture is kept while
 /// the quads in it stay where they are in the list, drawn with the same textures, at the same screen size, and none of
 /// them lies over an earlier quad that is not in it.
+///
+/// A layer of the list is painted into a picture of its own, which is then shown as one quad. The picture lasts while
+/// the layer does, and where the layer's quads change only what they reach is painted again: a window that fades in
+/// while a coin in it pulses costs the coin and one quad a frame.
 class CanvasPainter {
 public:
     explicit CanvasPainter(std::string_view shader);
 
     /// Paints the list over `target`, which has the size of the list's screen, and leaves that bound. A list that is
     /// shown again until its successor's art is ready keeps no more than it shares with that `successor`, which may
-    /// have stand-ins for the art.
-    void Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor = nullptr);
+    /// have stand-ins for the art. `preparesSuccessor`: also paints the pictures of the successor's layers, so that
+    /// the frame that first shows them has only to lay them over the rest.
+    void Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor = nullptr,
+               bool preparesSuccessor = false);
+    /// Whether a layer of the list has no whole picture yet, which the frame that shows it would have to finish.
+    bool LacksPicturesFor(const DrawList& list) const;
     /// Quads of the last list painted, into the kept picture or the target; those copied from the kept picture don't
     /// count.
     std::size_t QuadsPainted() const { return quadsPainted; }
@@ -44,34 +53,72 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
-    /// Quads of one batch drawn in one call, from `order`.
+    /// What the front of a layer's quads looked like when they were last painted into its picture.
+    struct LayerPicture {
+        const void* id = nullptr;
+        Gl::RenderTarget target;
+        std::vector<Stamp> stamps;
+        bool isUsed = true;
+        bool isStale = false;            // the quads changed since it was painted, and were painted directly
+        bool isPaintedDirectly = false;  // on this frame
+        Gl::Filter filter = Gl::Filter::Bilinear;
+    };
+
+    /// Quads of one batch drawn in one call, from `order`; or, with a `picture`, one of `pictureQuads` showing it.
     struct Run {
         const DrawList::Batch* batch = nullptr;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         bool isGrey = false;
+        Box clip;  // a picture's
+        LayerPicture* picture = nullptr;
+        bool isAtRest = false;
+        bool hidesAll = false;  // a picture at rest of a layer that hides the whole screen, which is copied in
     };
 
     /// A part of the screen larger than this share, painted on every frame though it could be kept, has the picture
     /// painted anew: the copy that saves it on each frame soon pays for that.
     static constexpr float LargestPartLeftOut = 0.25f;
 
+    /// A layer whose quads have changed over more than this share of the screen has its picture painted whole.
+    static constexpr float LargestLayerRepair = 0.25f;
+    /// How much of the screen a frame that shows an older list paints of its successor's layers: a window's picture is
+    /// painted over a few such frames, each about as slow as a frame of the window at rest.
+    static constexpr float PreparedPerFrame = 0.75f;
+
     static Box Reach(const Stamp& stamp);
     void Stamps(const DrawList& list, std::vector<Stamp>& into) const;
+    LayerPicture* PictureOf(const void* id);
+    /// Paints into the pictures of the list's layers what has changed in them since they were last painted, and what
+    /// they do not hold yet.
+    /// With a `budget`, of pixels, it paints no more of what a picture lacks than that, and leaves the rest for later.
+    void PaintLayers(const DrawList& list, std::span<const Stamp> listStamps, std::span<const Box> listReaches,
+                     std::optional<float> budget);
+    /// Adds the pixels of `box` to the changed parts of a picture.
+    static void AddChange(std::vector<Box>& changes, Box box);
+    /// Sets `pictureQuads` to where the list's layers show, and each of their quads' reach to all of that.
+    void PlaceLayers(const DrawList& list);
+    /// Adds a quad that shows `part` of a picture of the screen's size, placed by `toShown` and faded by `alpha`.
+    void AddPictureQuad(const Box& part, const Affine2& toShown, float alpha, const Box& screen);
     /// Takes out of `which` each quad of this frame's list that lies over an earlier one not in it, and each that lies
     /// over one taken out, so that painting the others over what `which` holds keeps their order. Answers whether it
     /// took any out.
     bool DropThoseOverOthers(std::vector<bool>& which);
     /// Whether painting the others over what `which` holds would keep their order.
     bool LiesOverNoOther(const std::vector<bool>& which);
-    /// Queues the quads that `which` picks, batch by batch in their order, and answers how many runs it added.
+    /// Queues the quads that `which` picks, batch by batch in their order, and answers how many runs it added. A layer
+    /// is queued as its picture, when `which` picks its quads.
     std::size_t Queue(const DrawList& list, const std::function<bool(std::size_t)>& which);
-    void PaintRuns(const DrawList& list, std::span<const Run> runs);
+    void QueueBatch(const DrawList& list, const DrawList::Batch& batch, const std::function<bool(std::size_t)>& which);
+    /// Paints the runs, and no pixel outside `within` if it is given.
+    void PaintRuns(const DrawList& list, std::span<const Run> runs,
+                   std::optional<glm::ivec4> within = std::nullopt);
 
     Gl::Program textured;
     Gl::Program greyed;  // as `textured`, turning some quads grey: the few that need it pay for it
     Gl::Program flat;    // a dimmer covers every pixel, and is much cheaper without a texture
     Gl::Geometry geometry;
+    Gl::Geometry pictureGeometry;
     std::vector<std::uint32_t> order;  // the quads' corners, in the order they are drawn
     std::vector<Run> runs;
 
@@ -90,6 +137,11 @@ private:
     std::vector<bool> adding;       // what is painted into `kept` for that
     std::vector<bool> trial;        // for `LiesOverNoOther`
     std::vector<Box> repainted;     // where the quads lie that are painted over the picture
+    std::vector<std::unique_ptr<LayerPicture>> layerPictures;
+    std::vector<Box> successorReaches;
+    std::vector<DrawList::Quad> pictureQuads;  // where this frame's layers show
+    std::vector<std::uint32_t> pictureOrder;
+    std::vector<bool> isLayered;  // which of this frame's quads are in a layer
     std::size_t quadsPainted = 0;
 };
 

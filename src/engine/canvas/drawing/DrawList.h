@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Affine2.h"
 #include "engine/canvas/Box.h"
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -43,13 +44,34 @@ public:
         std::size_t quadCount = 0;
     };
 
+    /// Quads that are painted together into a picture, which is shown over those before them placed by `toShown`, at
+    /// `alpha` and within `clip`. The quads are as the branch stands at rest; their batches are theirs alone.
+    struct Layer {
+        const void* id = nullptr;  // the same from frame to frame while the layer lasts
+        Affine2 toShown;
+        float alpha = 1.0f;
+        Box clip;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        std::size_t firstBatch = 0;
+        std::size_t batchCount = 0;
+
+        /// Shown where its quads lie, whole and within the whole screen of `screen`.
+        bool IsAtRest(const Box& screen) const;
+    };
+
     void Begin(Vec2 screenSize);
-    /// Leaves out a quad that lies outside the material's clip; one that hides the whole screen drops all before it.
+    /// Leaves out a quad that lies outside the material's clip; one that hides the whole screen drops all before it,
+    /// unless it is in a layer that is not at rest.
     void Add(const Quad& quad, const Material& material);
+    /// The quads added until `EndLayer` make a layer; one with none is left out.
+    void BeginLayer(const void* id, const Affine2& toShown, float alpha, const Box& clip);
+    void EndLayer();
 
     const Box& Screen() const { return screen; }
     std::span<const Quad> Quads() const { return quads; }
     std::span<const Batch> Batches() const { return batches; }
+    std::span<const Layer> Layers() const { return layers; }
     /// True when nothing behind the canvas can show.
     bool CoversScreen() const { return coversScreen; }
 
@@ -57,6 +79,9 @@ private:
     Box screen;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+    std::vector<Layer> layers;
+    std::size_t sealedBatches = 0;  // the batches before this take no more quads
+    bool isInLayer = false;
     bool coversScreen = false;
 };
 

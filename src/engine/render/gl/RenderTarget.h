@@ -32,6 +32,7 @@ public:
 
     glm::ivec2 Size() const { return size; }
     const Texture& Color() const { return color.value(); }
+    Texture& Color() { return color.value(); }
 
 private:
     explicit RenderTarget(glm::ivec2 size) : size(size) {}

@@ -45,4 +45,10 @@ void Clear(std::optional<glm::vec4> color, bool clearDepth) {
     glClear((color ? GL_COLOR_BUFFER_BIT : 0U) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0U));
 }
 
+void ClearPart(glm::vec4 color, glm::ivec4 area) {
+    State{.scissor = area}.Apply();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace Engine::Gl

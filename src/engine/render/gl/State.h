@@ -32,5 +32,8 @@ struct State {
 
 /// Clears the whole of the bound target. Changes the applied `State`.
 void Clear(std::optional<glm::vec4> color, bool clearDepth);
+/// Sets the colour of one part of the bound target, x and y from the bottom left, then width and height. Changes the
+/// applied `State`.
+void ClearPart(glm::vec4 color, glm::ivec4 area);
 
 }  // namespace Engine::Gl

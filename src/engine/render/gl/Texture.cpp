@@ -37,6 +37,13 @@ Texture::Texture(glm::ivec2 size, TextureFormat format, Filter filter) : size(si
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Texture::SetFilter(Filter filter) {
+    Bind();
+    const GLint sampling = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+}
+
 Texture::Texture(const Picture& picture, Filter filter) : Texture(picture.size, TextureFormat::Rgba, filter) {
     Write({0, 0}, picture);
     if (filter == Filter::Mipmapped) {

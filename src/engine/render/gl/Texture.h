@@ -23,6 +23,8 @@ public:
     /// Replaces the part of an RGBA texture whose first texel is `corner`.
     void Write(glm::ivec2 corner, const Picture& picture);
     void Bind(int unit = 0) const;
+    /// Changes how a texture without mipmaps is sampled.
+    void SetFilter(Filter filter);
 
     glm::ivec2 Size() const { return size; }
     unsigned Id() const { return texture.Get(); }

@@ -22,6 +22,12 @@ void WindowBase::Initialize() {
             animatedRectTransform = Engine::RectTransform::Of(safeArea->GetObject());
         }
     }
+    // The content is drawn as one picture, which is mended where it changes: a window at rest costs about as much as
+    // laying that over what lies behind it, and one that fades or grows is scaled and faded as one.
+    Engine::Object& content = AnimatedRectTransform().GetObject();
+    if (content.GetComponent<Engine::CanvasLayer>() == nullptr) {
+        content.AddComponent<Engine::CanvasLayer>();
+    }
     GetObject().SetLocalScale(Engine::Vec3(0));
     windowAnimator = GetWindowAnimator();
 }
