@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
@@ -44,6 +45,23 @@ TEST_F(CanvasPictureTest, FadesMasksFillsAndGreyReachThePixels) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// The frame on which a layer first shows would have to paint its picture whole; that is done on a frame that still
+// shows the canvas as it stood, and the next lays the picture over it.
+TEST_F(CanvasPictureTest, ALayerIsPaintedOnAFrameThatStillShowsTheCanvasAsItStood) {
+    screen.Resize(window.PixelSize());
+    Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#0000FF"}}})");
+    runtime.Draw();
+    const Picture before = window.Capture();
+    Add(R"({"scale": 0.9, "components": {"RectTransform": {"size": 400}, "CanvasLayer": {}, "Image": {"color": "#FF0000"}}})");
+    runtime.Draw();
+    EXPECT_FALSE(canvases.IsWhole());
+    EXPECT_EQ(window.Capture().pixels, before.pixels);
+    runtime.Draw();
+    EXPECT_TRUE(canvases.IsWhole());
+    EXPECT_LT(glm::distance(Vec3(window.Capture().At(135, 240)), Vec3(255, 0, 0)), 2.0f);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(DrawListTest, PicturesAndTextShareADrawCallAndAnOpaqueScreenDropsWhatIsBehind) {
     Add(R"({"children": {"A": {"$use": "Prefabs/UI/Kit/Pill", "components": {"Text": {"text": "12"}}},
                          "B": {"$use": "Prefabs/UI/Kit/Button", "components": {"Text": {"text": "Play"}}}}})");
@@ -55,6 +73,67 @@ TEST_F(DrawListTest, PicturesAndTextShareADrawCallAndAnOpaqueScreenDropsWhatIsBe
     Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {}}})");
     EXPECT_TRUE(WholeDrawList().CoversScreen());
     EXPECT_EQ(WholeDrawList().Quads().size(), 1u);
+}
+
+// A branch drawn as one is gathered as it stands at its full size and alpha, and shown as its object is placed and
+// faded; the pointer meets it where it is shown.
+TEST_F(DrawListTest, ALayerHoldsItsBranchAtFullSizeAndIsShownWhereItsObjectIs) {
+    Add(R"({"name": "Window", "components": {"RectTransform": {"anchor": "Stretch"}, "CanvasGroup": {"alpha": 0.5}},
+            "children": {"Content": {"scale": 0.5, "position": [100, 0], "components": {"CanvasLayer": {}},
+                         "children": {"Go": {"$use": "Prefabs/UI/Kit/Button", "position": [200, 0]}}}}})");
+    const DrawList& list = WholeDrawList();
+    ASSERT_EQ(list.Layers().size(), 1u);
+    const DrawList::Layer& layer = list.Layers().front();
+    EXPECT_EQ(layer.alpha, 0.5f);
+    EXPECT_FALSE(layer.IsAtRest(list.Screen()));
+    const Vec2 middle = list.Screen().Center();
+    EXPECT_LT(glm::distance(layer.toShown * (middle + Vec2(300, 0)), middle + Vec2(200, 0)), 0.01f);
+    Box drawn{list.Quads()[layer.firstQuad][0].position, list.Quads()[layer.firstQuad][0].position};
+    for (std::size_t quad = layer.firstQuad; quad < layer.firstQuad + layer.quadCount; ++quad) {
+        for (const CanvasVertex& corner : list.Quads()[quad]) {
+            drawn = {glm::min(drawn.min, corner.position), glm::max(drawn.max, corner.position)};
+            EXPECT_EQ(corner.color.a == 0 || corner.color.a == 255, true) << "at full alpha";
+        }
+    }
+    EXPECT_LT(glm::distance(drawn.Center(), middle + Vec2(300, 0)), 20.0f) << "at full size, where it stands";
+    EXPECT_EQ(canvases.Events().HandlerAt(middle + Vec2(200, 0)), &Get<Button>("Window/Content/Go"));
+    EXPECT_EQ(canvases.Events().HandlerAt(middle + Vec2(300, 0) + drawn.Size() * 0.4f), nullptr)
+        << "where it would be at full size";
+
+    // At rest it is shown as it stands, and a picture in it that hides the screen hides all before it.
+    Root().Find("Window/Content")->SetLocalScale(Vec3(1));
+    Get<CanvasGroup>("Window").SetAlpha(1);
+    Add(R"({"name": "Cover", "components": {"RectTransform": {"anchor": "Stretch"}, "CanvasLayer": {}, "Image": {}}})");
+    const DrawList& covered = WholeDrawList();
+    EXPECT_TRUE(covered.CoversScreen());
+    ASSERT_EQ(covered.Layers().size(), 1u);
+    EXPECT_TRUE(covered.Layers().front().IsAtRest(covered.Screen()));
+    EXPECT_EQ(covered.Layers().front().firstQuad, 0u);
+    EXPECT_EQ(covered.Quads().size(), 1u);
+
+    // One that does not show gives no layer and no quads.
+    Get<CanvasGroup>("Window").SetAlpha(0);
+    Root().Find("Cover")->SetActive(false);
+    EXPECT_TRUE(WholeDrawList().Layers().empty());
+    EXPECT_TRUE(WholeDrawList().Quads().empty());
+}
+
+// A part of the branch that sorts in front of other canvases leaves the layer apart, so the layer is drawn as its
+// parts.
+TEST_F(DrawListTest, ALayerThatSortingPartsIsDrawnAsItsPartsWhereTheyAreShown) {
+    Add(R"({"children": {
+        "Content": {"scale": 0.5, "components": {"RectTransform": {"size": 400}, "CanvasLayer": {}, "Image": {}},
+                    "children": {"Badge": {"position": [300, 0], "components": {"Canvas": {"sortingOrder": 5, "overrideSorting": true}, "RectTransform": {"size": 100}, "Image": {}}}}},
+        "Between": {"position": [-300, 0], "components": {"Canvas": {"sortingOrder": 2, "overrideSorting": true}, "RectTransform": {"size": 50}, "Image": {"color": "#FF0000"}}}}})");
+    const DrawList& list = WholeDrawList();
+    EXPECT_TRUE(list.Layers().empty());
+    ASSERT_EQ(list.Quads().size(), 3u);
+    const Vec2 middle = list.Screen().Center();
+    const auto center = [&](std::size_t quad) {
+        return (list.Quads()[quad][0].position + list.Quads()[quad][2].position) / 2.0f;
+    };
+    EXPECT_LT(std::abs(list.Quads()[0][2].position.x - list.Quads()[0][0].position.x), 201.0f) << "at half its size";
+    EXPECT_LT(glm::distance(center(2), middle + Vec2(150, 0)), 1.0f) << "the badge, where it is shown";
 }
 
 TEST_F(DrawListTest, TheAtlasDoesNotGrowWithEverNewSizes) {
@@ -122,16 +201,18 @@ struct KeptCanvasTest : testing::Test, WithContext {
 
     /// Paints the list with both painters over a window filled with a colour that no list has, and answers whether
     /// both gave the same pixels, or pixels no more than `leeway` apart in each channel.
-    bool PaintsAsIfWhole(const DrawList& list, const DrawList* successor = nullptr, int leeway = 0) {
-        const auto paint = [&](CanvasPainter& painter) {
+    /// `prepares`: the painter that keeps also paints the successor's layers.
+    bool PaintsAsIfWhole(const DrawList& list, const DrawList* successor = nullptr, int leeway = 0,
+                         bool prepares = false) {
+        const auto paint = [&](CanvasPainter& painter, bool isKeeping) {
             Gl::RenderTarget::Window(window.PixelSize()).Bind();
             Gl::Clear(glm::vec4(1, 0, 1, 1), false);
-            painter.Paint(list, Gl::RenderTarget::Window(list.Screen().Size()), successor);
+            painter.Paint(list, Gl::RenderTarget::Window(list.Screen().Size()), successor, isKeeping && prepares);
             return window.Capture();
         };
-        const Picture kept = paint(keeping);
+        const Picture kept = paint(keeping, true);
         CanvasPainter fresh(shader);
-        const Picture whole = paint(fresh);
+        const Picture whole = paint(fresh, false);
         return std::ranges::equal(kept.pixels, whole.pixels, [&](glm::ivec4 one, glm::ivec4 other) {
             return glm::all(glm::lessThanEqual(glm::abs(one - other), glm::ivec4(leeway)));
         });
@@ -291,7 +372,8 @@ TEST_F(KeptCanvasTest, PaintsAnewWhatBeginsWhereTheClipOfAQuadThatChangesEndsHal
 
 // Lists that change a little from frame to frame, as screens do: quads move, turn, change colour, clip, sheet or
 // greyness, come, go and swap places; now and then the screen changes size, the list stops covering it, a sheet is
-// made anew at the same address, or a list is shown again until its successor is ready.
+// made anew at the same address, or a list is shown again until its successor is ready; and a run of the quads is a
+// layer now and then, at rest or scaled and faded, which the painter mends where its quads change.
 TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
     Sheet wallpaper(glm::ivec2(16));
     Fill(wallpaper, 0);
@@ -332,13 +414,27 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
         std::ranges::generate(shapes, anyShape);
         Vec2 screenSize = size;
         bool covers = true;
+        struct {
+            bool isOn = false;
+            std::size_t first = 0;
+            std::size_t count = 0;
+            float scale = 1.0f;
+            float alpha = 1.0f;
+        } layer;
+        const int layerId = 0;
         const auto list = [&](const std::vector<Shape>& from) {
             DrawList result;
             result.Begin(screenSize);
             if (covers) {
                 result.Add(Rect(beyond, glm::u8vec4(255)), {&wallpaper, beyond, true});
             }
-            for (const Shape& shape : from) {
+            for (std::size_t index = 0; index < from.size(); ++index) {
+                const Shape& shape = from[index];
+                if (layer.isOn && index == layer.first) {
+                    const Vec2 pivot = screenSize / 2.0f;
+                    const Affine2 toShown{{layer.scale, 0}, {0, layer.scale}, pivot - pivot * layer.scale};
+                    result.BeginLayer(&layerId, toShown, layer.alpha, {{}, screenSize});
+                }
                 DrawList::Quad quad = Rect(shape.box, shape.color);
                 const Vec2 center = shape.box.Center();
                 const glm::mat2 turn(std::cos(shape.turn), std::sin(shape.turn), -std::sin(shape.turn),
@@ -349,12 +445,16 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
                 }
                 Sheet* const sheets[] = {nullptr, &*card, &badge};
                 result.Add(quad, {sheets[shape.sheet], shape.clip, shape.isOpaque});
+                if (layer.isOn && index + 1 == layer.first + layer.count) {
+                    result.EndLayer();
+                }
             }
+            result.EndLayer();
             return result;
         };
         const auto change = [&](std::vector<Shape>& into) {
             Shape& shape = into[static_cast<std::size_t>(any(0, static_cast<int>(into.size()) - 1))];
-            switch (any(0, 12)) {
+            switch (any(0, 15)) {
                 case 0:
                 case 1: {
                     const Vec2 by(anyPlace(-4, 4), anyPlace(-4, 4));
@@ -380,6 +480,15 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
                     card.emplace(glm::ivec2(8));
                     Fill(*card, any(0, 5));
                     break;
+                case 13: layer.isOn = !layer.isOn; break;
+                case 14:
+                    layer.scale = any(0, 2) == 0 ? 1.0f : static_cast<float>(any(80, 105)) / 100.0f;
+                    layer.alpha = any(0, 2) == 0 ? 1.0f : static_cast<float>(any(30, 99)) / 100.0f;
+                    break;
+                case 15:
+                    layer.first = static_cast<std::size_t>(any(0, static_cast<int>(into.size()) - 1));
+                    layer.count = static_cast<std::size_t>(any(1, static_cast<int>(into.size())));
+                    break;
             }
         };
         // The driver may round a textured pixel one step apart in a picture of the painter's own and in the window,
@@ -394,13 +503,53 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
                 std::vector<Shape> next = shapes;
                 change(next);
                 const DrawList successor = list(next);
+                const bool prepares = any(0, 1) == 0;
                 for (int held = any(1, 3); held > 0; --held) {
-                    EXPECT_TRUE(PaintsAsIfWhole(list(shapes), &successor, leeway)) << what << ", held";
+                    EXPECT_TRUE(PaintsAsIfWhole(list(shapes), &successor, leeway, prepares)) << what << ", held";
                 }
                 shapes = std::move(next);
             }
             EXPECT_TRUE(PaintsAsIfWhole(list(shapes), nullptr, leeway)) << what;
         }
+    }
+}
+
+// A layer is painted into a picture of its own and laid over the rest: at rest exactly as its quads would be, and
+// scaled and faded as one, its own quads not showing through each other; once painted, it costs one quad a frame.
+TEST_F(KeptCanvasTest, ALayerLooksAsItsQuadsAtRestAndFadesAsOne) {
+    const int layerId = 0;
+    const auto list = [&](std::optional<Affine2> toShown, float alpha = 1.0f) {
+        DrawList result;
+        result.Begin(size);
+        result.Add(Rect(beyond, {0, 0, 255, 255}), {nullptr, beyond, true});
+        if (toShown) {
+            result.BeginLayer(&layerId, *toShown, alpha, screen);
+        }
+        result.Add(Rect({{40, 40}, {140, 140}}, {255, 0, 0, 255}), {nullptr, screen, true});
+        result.Add(Rect({{90, 90}, {190, 190}}, {0, 255, 0, 255}), {nullptr, screen, true});
+        result.EndLayer();
+        return result;
+    };
+    const auto painted = [&](const DrawList& drawn) {
+        Gl::RenderTarget::Window(window.PixelSize()).Bind();
+        keeping.Paint(drawn, Gl::RenderTarget::Window(size));
+        return window.Capture();
+    };
+    const Picture plain = painted(list(std::nullopt));
+    EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest";
+    EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest, from its picture";
+    EXPECT_EQ(keeping.QuadsPainted(), 2u) << "the screen and the picture";
+
+    // Half the size about the corner, at half its alpha: the red square now spans 20 to 70, the green one 45 to 95.
+    const Picture faded = painted(list(Affine2{{0.5f, 0}, {0, 0.5f}, {}}, 0.5f));
+    const auto at = [&](int x, int y) { return Vec3(faded.At(x, faded.size.y - 1 - y)); };
+    const std::pair<IVec2, Vec3> probes[] = {{{30, 30}, {128, 0, 127}},  // red over blue
+                                             {{60, 60}, {0, 128, 127}},  // green over blue, with no red through it
+                                             {{85, 85}, {0, 128, 127}},
+                                             {{120, 120}, {0, 0, 255}},  // where the squares were at rest
+                                             {{10, 10}, {0, 0, 255}}};
+    for (const auto& [point, expected] : probes) {
+        EXPECT_LT(glm::distance(at(point.x, point.y), expected), 4) << point.x << ", " << point.y;
     }
 }
 

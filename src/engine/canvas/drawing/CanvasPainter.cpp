@@ -74,11 +74,11 @@ CanvasPainter::CanvasPainter(std::string_view shader)
                                              {1, offsetof(CanvasVertex, greyness)}},
                                             Gl::Geometry::Usage::Stream),
       pictureGeometry(sizeof(CanvasVertex),
-                 {{2, offsetof(CanvasVertex, position)},
-                  {2, offsetof(CanvasVertex, uv)},
-                  {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
-                  {1, offsetof(CanvasVertex, greyness)}},
-                 Gl::Geometry::Usage::Stream) {}
+                      {{2, offsetof(CanvasVertex, position)},
+                       {2, offsetof(CanvasVertex, uv)},
+                       {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
+                       {1, offsetof(CanvasVertex, greyness)}},
+                      Gl::Geometry::Usage::Stream) {}
 
 void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor,
                           bool preparesSuccessor) {
@@ -221,7 +221,8 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
 
 bool CanvasPainter::LacksPicturesFor(const DrawList& list) const {
     return std::ranges::any_of(list.Layers(), [this](const DrawList::Layer& layer) {
-        const auto found = std::ranges::find_if(layerPictures, [&](const auto& picture) { return picture->id == layer.id; });
+        const auto found =
+            std::ranges::find_if(layerPictures, [&](const auto& picture) { return picture->id == layer.id; });
         return found == layerPictures.end() || (*found)->stamps.size() < layer.quadCount;
     });
 }
@@ -308,8 +309,8 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
             const glm::ivec4 area = SharedArea(Pixels(box), whole);
             const Box limit{Vec2(area.x, area.y), Vec2(area.x + area.z, area.y + area.w)};
             const std::size_t firstRun = runs.size();
-            const std::size_t runCount = queue(first, first + held.size(),
-                                               [&](std::size_t quad) { return Overlap(listReaches[quad], limit); });
+            const std::size_t runCount =
+                queue(first, first + held.size(), [&](std::size_t quad) { return Overlap(listReaches[quad], limit); });
             steps.push_back({picture, area, firstRun, runCount});
         }
         // Then what it does not hold yet, as much as the budget allows.
@@ -318,7 +319,8 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
             spent += Area(listReaches[end]);
         }
         const std::size_t firstRun = runs.size();
-        steps.push_back({picture, std::nullopt, firstRun, queue(first + held.size(), end, [](std::size_t) { return true; })});
+        steps.push_back(
+            {picture, std::nullopt, firstRun, queue(first + held.size(), end, [](std::size_t) { return true; })});
         std::copy(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(held.size()), held.begin());
         held.insert(held.end(), now.begin() + static_cast<std::ptrdiff_t>(held.size()),
                     now.begin() + static_cast<std::ptrdiff_t>(end - first));
@@ -390,9 +392,8 @@ void CanvasPainter::AddPictureQuad(const Box& part, const Affine2& toShown, floa
     DrawList::Quad quad;
     const std::array<Vec2, 4> corners{part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)};
     for (std::size_t corner = 0; corner < 4; ++corner) {
-        quad[corner] = {.position = toShown * corners[corner],
-                        .uv = corners[corner] / screen.Size(),
-                        .color = glm::u8vec4(scale)};
+        quad[corner] = {
+            .position = toShown * corners[corner], .uv = corners[corner] / screen.Size(), .color = glm::u8vec4(scale)};
     }
     const auto first = static_cast<std::uint32_t>(pictureQuads.size() * 4);
     for (const std::uint32_t corner : QuadIndices) {

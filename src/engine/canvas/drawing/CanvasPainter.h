@@ -111,8 +111,7 @@ private:
     std::size_t Queue(const DrawList& list, const std::function<bool(std::size_t)>& which);
     void QueueBatch(const DrawList& list, const DrawList::Batch& batch, const std::function<bool(std::size_t)>& which);
     /// Paints the runs, and no pixel outside `within` if it is given.
-    void PaintRuns(const DrawList& list, std::span<const Run> runs,
-                   std::optional<glm::ivec4> within = std::nullopt);
+    void PaintRuns(const DrawList& list, std::span<const Run> runs, std::optional<glm::ivec4> within = std::nullopt);
 
     Gl::Program textured;
     Gl::Program greyed;  // as `textured`, turning some quads grey: the few that need it pay for it

@@ -49,7 +49,11 @@ void DrawList::Add(const Quad& quad, const Material& material) {
 
 void DrawList::BeginLayer(const void* id, const Affine2& toShown, float alpha, const Box& clip) {
     EndLayer();
-    layers.push_back({.id = id, .toShown = toShown, .alpha = alpha, .clip = clip, .firstQuad = quads.size(),
+    layers.push_back({.id = id,
+                      .toShown = toShown,
+                      .alpha = alpha,
+                      .clip = clip,
+                      .firstQuad = quads.size(),
                       .firstBatch = batches.size()});
     sealedBatches = batches.size();
     isInLayer = true;
