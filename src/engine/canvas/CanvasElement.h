@@ -53,9 +53,9 @@ private:
 };
 
 /// Draws its branch as one picture, as the branch stands at its full size and alpha, and lays that over what lies
-/// behind it scaled as its object is and faded by the alpha its object has. A window that fades and grows as a whole
-/// then costs one quad a frame instead of all of its own, and fades as one: its parts do not show through each other.
-/// The pointer meets the branch where it is shown. A layer within a layer is drawn as part of it.
+/// behind it scaled as its object is and faded by the alpha its object has. A window that stands or fades and grows as
+/// a whole then costs about one quad a frame instead of all of its own, and fades as one: its parts do not show
+/// through each other. The pointer meets the branch where it is shown. A layer within a layer is drawn as part of it.
 class CanvasLayer : public CanvasElement {
     ENGINE_FIELDS(CanvasLayer, (CanvasElement));
 };

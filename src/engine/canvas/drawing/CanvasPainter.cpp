@@ -208,7 +208,7 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
         kept->CopyTo(target);
     } else if (!intoTarget.empty() && intoTarget.front().hidesAll) {
         isKept.clear();
-        intoTarget.front().picture->target.CopyTo(target);
+        intoTarget.front().picture->target->CopyTo(target);
         overTarget = intoTarget.subspan(1);
     } else {
         isKept.clear();
@@ -250,15 +250,12 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
     runs.clear();
     for (const DrawList::Layer& layer : list.Layers()) {
         LayerPicture* picture = PictureOf(layer.id);
-        if (picture != nullptr && picture->target.Size() != size) {
-            std::erase_if(layerPictures, [&](const auto& other) { return other.get() == picture; });
-            picture = nullptr;
-        }
         if (picture == nullptr) {
-            picture = layerPictures
-                          .emplace_back(std::make_unique<LayerPicture>(
-                              layer.id, Gl::RenderTarget(Gl::RenderTarget::Description{size})))
-                          .get();
+            picture = layerPictures.emplace_back(std::make_unique<LayerPicture>(layer.id)).get();
+        }
+        if (picture->target && picture->target->Size() != size) {
+            picture->target.reset();
+            picture->stamps.clear();
         }
         picture->isUsed = true;
         picture->isPaintedDirectly = false;
@@ -279,13 +276,30 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
             changedArea += Area(box.Intersection(list.Screen()));
         }
         const bool changedMuch = changedArea > screenArea * LargestLayerRepair;
-        // A layer at rest that changes much, as a list that scrolls, is painted as if it were none until it is still:
-        // painting the picture whole and laying it over would cost more.
-        if (changedMuch && !budget && held.size() == now.size() && layer.IsAtRest(list.Screen())) {
+        // A layer at rest is painted as if it were none while that costs less than laying its picture over: while it
+        // changes much, as a list that scrolls, until it is still; and always if its quads are few and far apart, as
+        // a HUD's along the edges of the screen, whose picture would be mostly clear.
+        Box drawn;
+        float quadArea = 0.0f;
+        for (std::size_t quad = layer.firstQuad; quad < layer.firstQuad + layer.quadCount; ++quad) {
+            const Box reach = listReaches[quad].Intersection(list.Screen());
+            if (!reach.IsEmpty()) {
+                drawn = Joined(drawn, reach);
+                quadArea += Area(reach);
+            }
+        }
+        const bool isSparse = quadArea < Area(drawn) * SparsestPicture;
+        if (!budget && layer.IsAtRest(list.Screen()) && ((changedMuch && held.size() == now.size()) || isSparse)) {
             picture->isPaintedDirectly = true;
             picture->isStale = true;
+            picture->target.reset();
             held.assign(now.begin(), now.end());
             continue;
+        }
+        if (!picture->target) {
+            picture->target.emplace(Gl::RenderTarget::Description{size});
+            picture->filter = Gl::Filter::Bilinear;
+            isWhole = true;
         }
         isWhole = isWhole || changedMuch || picture->isStale;
         if (isWhole) {
@@ -331,7 +345,7 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
     }
     geometry.Upload(list.Quads(), order);
     for (const Step& step : steps) {
-        step.picture->target.Bind();
+        step.picture->target->Bind();
         if (step.area) {
             Gl::ClearPart(glm::vec4(0.0f), *step.area);
         }
@@ -494,10 +508,10 @@ void CanvasPainter::PaintRuns(const DrawList& list, std::span<const Run> which, 
             // One at rest is shown texel for pixel.
             const Gl::Filter filter = isAtRest ? Gl::Filter::Nearest : Gl::Filter::Bilinear;
             if (picture->filter != filter) {
-                picture->target.Color().SetFilter(filter);
+                picture->target->Color().SetFilter(filter);
                 picture->filter = filter;
             }
-            program.Set("sheet", picture->target.Color());
+            program.Set("sheet", picture->target->Color());
         } else if (sheet != nullptr) {
             program.Set("sheet", sheet->Upload());
         }

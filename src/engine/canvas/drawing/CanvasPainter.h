@@ -25,7 +25,8 @@ namespace Engine {
 ///
 /// A layer of the list is painted into a picture of its own, which is then shown as one quad. The picture lasts while
 /// the layer does, and where the layer's quads change only what they reach is painted again: a window that fades in
-/// while a coin in it pulses costs the coin and one quad a frame.
+/// while a coin in it pulses costs the coin and one quad a frame. A layer at rest for which painting its quads costs
+/// less than showing its picture, one that changes much or is mostly clear, is painted as if it were none.
 class CanvasPainter {
 public:
     explicit CanvasPainter(std::string_view shader);
@@ -56,7 +57,7 @@ private:
     /// What the front of a layer's quads looked like when they were last painted into its picture.
     struct LayerPicture {
         const void* id = nullptr;
-        Gl::RenderTarget target;
+        std::optional<Gl::RenderTarget> target;  // none while the layer is painted directly
         std::vector<Stamp> stamps;
         bool isUsed = true;
         bool isStale = false;            // the quads changed since it was painted, and were painted directly
@@ -82,16 +83,18 @@ private:
 
     /// A layer whose quads have changed over more than this share of the screen has its picture painted whole.
     static constexpr float LargestLayerRepair = 0.25f;
+    /// A layer at rest whose quads cover less than this share of the box around them is painted as if it were none.
+    static constexpr float SparsestPicture = 0.5f;
     /// How much of the screen a frame that shows an older list paints of its successor's layers: a window's picture is
     /// painted over a few such frames, each about as slow as a frame of the window at rest.
-    static constexpr float PreparedPerFrame = 0.75f;
+    static constexpr float PreparedPerFrame = 1.0f;
 
     static Box Reach(const Stamp& stamp);
     void Stamps(const DrawList& list, std::vector<Stamp>& into) const;
     LayerPicture* PictureOf(const void* id);
     /// Paints into the pictures of the list's layers what has changed in them since they were last painted, and what
-    /// they do not hold yet.
-    /// With a `budget`, of pixels, it paints no more of what a picture lacks than that, and leaves the rest for later.
+    /// they do not hold yet. With a `budget`, of pixels, it paints no more of what a picture lacks than that, and
+    /// leaves the rest for later.
     void PaintLayers(const DrawList& list, std::span<const Stamp> listStamps, std::span<const Box> listReaches,
                      std::optional<float> budget);
     /// Adds the pixels of `box` to the changed parts of a picture.
