@@ -193,9 +193,10 @@ void Driver::CutWrites(std::function<bool(Writes)> shouldFail) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     Draw();
-    // The game as it stands, with the art of a window that has just opened, which a player sees a few frames later.
+    // The game as it stands, with the art and the picture of a window that has just opened, which a player sees a few
+    // frames later.
     auto& canvases = Resolve<Engine::CanvasSystem>();
-    if (!canvases.IsWhole()) {
+    for (int frame = 0; !canvases.IsWhole() && frame < Engine::CanvasSystem::MaxFramesHeld; ++frame) {
         canvases.WaitForPictures();
         Draw();
     }
