@@ -36,8 +36,9 @@ public:
     /// all there, the canvas is shown as it last stood whole, so that a window that opens appears a few frames later
     /// with all its art rather than in pieces, and that frame does not wait for it. When the last of them come in
     /// on new sheets, the older list is shown for one frame more: that frame makes the sheets' textures, which is
-    /// slow, and the next paints the list that draws on them. A layer that has no picture yet, as a window that
-    /// begins to fade, likewise has the older list shown for one frame while its picture is painted. The first list,
+    /// slow, and the next paints the list that draws on them. A large layer that has had no picture yet, as a
+    /// window that begins to fade in, likewise has the older list shown for a frame or two while its picture is
+    /// painted. The first list,
     /// one after a resize and one that has waited `MaxFramesHeld` frames wait for what they lack.
     const DrawList& BuildDrawList();
     /// False while the list shown is an older one, as the pictures of the canvas as it stands are being rasterised,

@@ -45,20 +45,32 @@ TEST_F(CanvasPictureTest, FadesMasksFillsAndGreyReachThePixels) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-// The frame on which a layer first shows would have to paint its picture whole; that is done on a frame that still
-// shows the canvas as it stood, and the next lays the picture over it.
-TEST_F(CanvasPictureTest, ALayerIsPaintedOnAFrameThatStillShowsTheCanvasAsItStood) {
+// The frame on which a large layer first shows would have to paint its picture whole; that is done on a frame that
+// still shows the canvas as it stood, and the next lays the picture over it. A small one is painted as it comes.
+TEST_F(CanvasPictureTest, ALargeNewLayerIsPaintedOnAFrameThatStillShowsTheCanvasAsItStood) {
     screen.Resize(window.PixelSize());
     Add(R"({"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#0000FF"}}})");
     runtime.Draw();
     const Picture before = window.Capture();
-    Add(R"({"scale": 0.9, "components": {"RectTransform": {"size": 400}, "CanvasLayer": {}, "Image": {"color": "#FF0000"}}})");
-    runtime.Draw();
-    EXPECT_FALSE(canvases.IsWhole());
-    EXPECT_EQ(window.Capture().pixels, before.pixels);
-    runtime.Draw();
-    EXPECT_TRUE(canvases.IsWhole());
-    EXPECT_LT(glm::distance(Vec3(window.Capture().At(135, 240)), Vec3(255, 0, 0)), 2.0f);
+    for (const auto& [side, isHeld] : {std::pair{2000, true}, std::pair{200, false}}) {
+        Object& layer = Add(R"({"scale": 0.9, "components": {"RectTransform": {"size": )" + std::to_string(side) +
+                            R"(}, "CanvasLayer": {}, "Image": {"color": "#FF0000"}}})");
+        runtime.Draw();
+        EXPECT_EQ(canvases.IsWhole(), !isHeld) << side;
+        EXPECT_EQ(window.Capture().pixels == before.pixels, isHeld) << side;
+        runtime.Draw();
+        EXPECT_TRUE(canvases.IsWhole()) << side;
+        EXPECT_LT(glm::distance(Vec3(window.Capture().At(135, 240)), Vec3(255, 0, 0)), 2.0f) << side;
+        // A part that comes into a layer that has had its picture is painted into it as it comes, however large.
+        Instantiate(R"({"components": {"RectTransform": {"size": 2000}, "Image": {"color": "#00FF00"}}})", &layer);
+        Step();
+        runtime.Draw();
+        EXPECT_TRUE(canvases.IsWhole()) << side;
+        EXPECT_LT(glm::distance(Vec3(window.Capture().At(135, 240)), Vec3(0, 255, 0)), 2.0f) << side;
+        layer.Destroy();
+        Step();
+        runtime.Draw();
+    }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
@@ -444,7 +456,9 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
                     corner.greyness = shape.isGrey ? 1.0f : 0.0f;
                 }
                 Sheet* const sheets[] = {nullptr, &*card, &badge};
-                result.Add(quad, {sheets[shape.sheet], shape.clip, shape.isOpaque});
+                // Opaque only at full alpha, as the brush makes it: one that wrote less alpha would look otherwise
+                // through a layer's picture than painted over what lies behind, which no quad of the game does.
+                result.Add(quad, {sheets[shape.sheet], shape.clip, shape.isOpaque && shape.color.a == 255});
                 if (layer.isOn && index + 1 == layer.first + layer.count) {
                     result.EndLayer();
                 }

@@ -118,6 +118,9 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
     const std::size_t count = stamps.size();
     reaches.clear();
     std::ranges::transform(stamps, std::back_inserter(reaches), Reach);
+    for (const auto& picture : layerPictures) {
+        picture->isShown = false;
+    }
     PaintLayers(list, stamps, reaches, std::nullopt);
     std::erase_if(layerPictures, [](const auto& picture) { return !picture->isUsed; });
     PlaceLayers(list);
@@ -220,11 +223,29 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
 }
 
 bool CanvasPainter::LacksPicturesFor(const DrawList& list) const {
-    return std::ranges::any_of(list.Layers(), [this](const DrawList::Layer& layer) {
+    // What the pictures of new layers, and of those still being prepared, lack; a picture that has been whole once
+    // is mended on the frame that shows it, as are small new ones, so that a window whose parts pop in one by one
+    // does not hold the canvas each time.
+    float lacking = 0.0f;
+    const Vec2 screen = list.Screen().Size();
+    for (const DrawList::Layer& layer : list.Layers()) {
         const auto found =
             std::ranges::find_if(layerPictures, [&](const auto& picture) { return picture->id == layer.id; });
-        return found == layerPictures.end() || (*found)->stamps.size() < layer.quadCount;
-    });
+        if (found != layerPictures.end() && (*found)->isReady) {
+            continue;
+        }
+        const std::size_t held = found != layerPictures.end() ? (*found)->stamps.size() : 0;
+        const auto& quads = list.Quads();
+        for (std::size_t quad = layer.firstQuad + std::min(held, layer.quadCount);
+             quad < layer.firstQuad + layer.quadCount; ++quad) {
+            Box box{quads[quad][0].position, quads[quad][0].position};
+            for (const CanvasVertex& corner : quads[quad]) {
+                box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+            }
+            lacking += Area(box.Intersection(list.Screen()));
+        }
+    }
+    return lacking > screen.x * screen.y * LargestLayerRepair;
 }
 
 CanvasPainter::LayerPicture* CanvasPainter::PictureOf(const void* id) {
@@ -253,6 +274,13 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
         if (picture == nullptr) {
             picture = layerPictures.emplace_back(std::make_unique<LayerPicture>(layer.id)).get();
         }
+        // One that the list shown has too is mended on the frame that shows its successor: painted here, it would be
+        // painted back for the list shown.
+        if (budget && picture->isShown) {
+            picture->isUsed = true;
+            continue;
+        }
+        picture->isShown = !budget;
         if (picture->target && picture->target->Size() != size) {
             picture->target.reset();
             picture->stamps.clear();
@@ -291,7 +319,7 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
         const bool isSparse = quadArea < Area(drawn) * SparsestPicture;
         if (!budget && layer.IsAtRest(list.Screen()) && ((changedMuch && held.size() == now.size()) || isSparse)) {
             picture->isPaintedDirectly = true;
-            picture->isStale = true;
+            picture->isReady = true;
             picture->target.reset();
             held.assign(now.begin(), now.end());
             continue;
@@ -301,11 +329,10 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
             picture->filter = Gl::Filter::Bilinear;
             isWhole = true;
         }
-        isWhole = isWhole || changedMuch || picture->isStale;
+        isWhole = isWhole || changedMuch;
         if (isWhole) {
             held.clear();
             changed.clear();
-            picture->isStale = false;
             steps.push_back({picture, whole, runs.size(), 0});
         }
         const auto queue = [&](std::size_t from, std::size_t to, const std::function<bool(std::size_t)>& which) {
@@ -338,6 +365,7 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
         std::copy(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(held.size()), held.begin());
         held.insert(held.end(), now.begin() + static_cast<std::ptrdiff_t>(held.size()),
                     now.begin() + static_cast<std::ptrdiff_t>(end - first));
+        picture->isReady = picture->isReady || held.size() == now.size();
     }
     std::erase_if(steps, [](const Step& step) { return step.runCount == 0 && !step.area; });
     if (steps.empty()) {

@@ -37,7 +37,8 @@ public:
     /// the frame that first shows them has only to lay them over the rest.
     void Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor = nullptr,
                bool preparesSuccessor = false);
-    /// Whether a layer of the list has no whole picture yet, which the frame that shows it would have to finish.
+    /// Whether the layers of the list that have not had a whole picture yet lack more than a frame should paint of
+    /// them on top of its own work.
     bool LacksPicturesFor(const DrawList& list) const;
     /// Quads of the last list painted, into the kept picture or the target; those copied from the kept picture don't
     /// count.
@@ -60,7 +61,8 @@ private:
         std::optional<Gl::RenderTarget> target;  // none while the layer is painted directly
         std::vector<Stamp> stamps;
         bool isUsed = true;
-        bool isStale = false;            // the quads changed since it was painted, and were painted directly
+        bool isReady = false;            // it has held all of the layer once
+        bool isShown = false;            // its layer is in the list painted last
         bool isPaintedDirectly = false;  // on this frame
         Gl::Filter filter = Gl::Filter::Bilinear;
     };
