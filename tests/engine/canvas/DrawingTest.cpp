@@ -553,6 +553,9 @@ TEST_F(KeptCanvasTest, ALayerLooksAsItsQuadsAtRestAndFadesAsOne) {
     EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest";
     EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest, from its picture";
     EXPECT_EQ(keeping.QuadsPainted(), 2u) << "the screen and the picture";
+    // Gone for a frame, its picture's target is kept for the next, which samples it as that one is shown.
+    EXPECT_TRUE(PaintsAsIfWhole(list(std::nullopt)));
+    EXPECT_TRUE(PaintsAsIfWhole(list(Affine2{{0.87f, 0}, {0, 0.87f}, {3.3f, 2.7f}}, 0.5f))) << "from a target kept";
 
     // Half the size about the corner, at half its alpha: the red square now spans 20 to 70, the green one 45 to 95.
     const Picture faded = painted(list(Affine2{{0.5f, 0}, {0, 0.5f}, {}}, 0.5f));

@@ -122,7 +122,12 @@ void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, 
         picture->isShown = false;
     }
     PaintLayers(list, stamps, reaches, std::nullopt);
-    std::erase_if(layerPictures, [](const auto& picture) { return !picture->isUsed; });
+    std::erase_if(layerPictures, [this](const auto& picture) {
+        if (!picture->isUsed) {
+            PutAway(picture->target);
+        }
+        return !picture->isUsed;
+    });
     PlaceLayers(list);
     const glm::ivec2 size = glm::round(list.Screen().Size());
     if (!list.CoversScreen() || (kept && kept->Size() != size)) {
@@ -267,6 +272,7 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
     const float screenArea = static_cast<float>(size.x * size.y);
     std::vector<Step> steps;
     std::vector<Box> changed;
+    std::erase_if(spareTargets, [&](const Gl::RenderTarget& spare) { return spare.Size() != size; });
     order.clear();
     runs.clear();
     for (const DrawList::Layer& layer : list.Layers()) {
@@ -320,12 +326,19 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
         if (!budget && layer.IsAtRest(list.Screen()) && ((changedMuch && held.size() == now.size()) || isSparse)) {
             picture->isPaintedDirectly = true;
             picture->isReady = true;
-            picture->target.reset();
+            PutAway(picture->target);
             held.assign(now.begin(), now.end());
             continue;
         }
         if (!picture->target) {
-            picture->target.emplace(Gl::RenderTarget::Description{size});
+            const auto spare = std::ranges::find(spareTargets, size, &Gl::RenderTarget::Size);
+            if (spare != spareTargets.end()) {
+                picture->target.emplace(std::move(*spare));
+                spareTargets.erase(spare);
+                picture->target->Color().SetFilter(Gl::Filter::Bilinear);
+            } else {
+                picture->target.emplace(Gl::RenderTarget::Description{size});
+            }
             picture->filter = Gl::Filter::Bilinear;
             isWhole = true;
         }
@@ -380,6 +393,13 @@ void CanvasPainter::PaintLayers(const DrawList& list, std::span<const Stamp> lis
         PaintRuns(list, std::span(runs).subspan(step.firstRun, step.runCount),
                   step.area == whole ? std::nullopt : step.area);
     }
+}
+
+void CanvasPainter::PutAway(std::optional<Gl::RenderTarget>& target) {
+    if (target && spareTargets.size() < MostSpareTargets) {
+        spareTargets.push_back(std::move(*target));
+    }
+    target.reset();
 }
 
 void CanvasPainter::AddChange(std::vector<Box>& changes, Box box) {

@@ -90,6 +90,7 @@ private:
     /// How much of the screen a frame that shows an older list paints of its successor's layers: a window's picture is
     /// painted over a few such frames, each about as slow as a frame of the window at rest.
     static constexpr float PreparedPerFrame = 1.0f;
+    static constexpr std::size_t MostSpareTargets = 3;
 
     static Box Reach(const Stamp& stamp);
     void Stamps(const DrawList& list, std::vector<Stamp>& into) const;
@@ -99,6 +100,9 @@ private:
     /// leaves the rest for later.
     void PaintLayers(const DrawList& list, std::span<const Stamp> listStamps, std::span<const Box> listReaches,
                      std::optional<float> budget);
+    /// Keeps a picture's target for the next picture that needs one, as windows come and go, so that memory does not
+    /// rise and fall with them.
+    void PutAway(std::optional<Gl::RenderTarget>& target);
     /// Adds the pixels of `box` to the changed parts of a picture.
     static void AddChange(std::vector<Box>& changes, Box box);
     /// Sets `pictureQuads` to where the list's layers show, and each of their quads' reach to all of that.
@@ -142,6 +146,7 @@ private:
     std::vector<bool> trial;        // for `LiesOverNoOther`
     std::vector<Box> repainted;     // where the quads lie that are painted over the picture
     std::vector<std::unique_ptr<LayerPicture>> layerPictures;
+    std::vector<Gl::RenderTarget> spareTargets;  // of pictures gone, for the next ones
     std::vector<Box> successorReaches;
     std::vector<DrawList::Quad> pictureQuads;  // where this frame's layers show
     std::vector<std::uint32_t> pictureOrder;
