@@ -36,6 +36,16 @@ Box Joined(const Box& one, const Box& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
 
+/// Quads of canvas vertices, written anew for every frame.
+Gl::Geometry QuadGeometry() {
+    return Gl::Geometry(sizeof(CanvasVertex),
+                        {{2, offsetof(CanvasVertex, position)},
+                         {2, offsetof(CanvasVertex, uv)},
+                         {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
+                         {1, offsetof(CanvasVertex, greyness)}},
+                        Gl::Geometry::Usage::Stream);
+}
+
 /// The whole pixels that a box touches: x, y from the bottom left, width and height.
 glm::ivec4 Pixels(const Box& box) {
     const glm::ivec2 low = glm::floor(box.min);
@@ -67,18 +77,7 @@ Box CanvasPainter::Reach(const Stamp& stamp) {
 
 CanvasPainter::CanvasPainter(std::string_view shader)
     : textured("canvas", shader, "TEXTURED"), greyed("greyed canvas", shader, "TEXTURED GREY"),
-      flat("flat canvas", shader), geometry(sizeof(CanvasVertex),
-                                            {{2, offsetof(CanvasVertex, position)},
-                                             {2, offsetof(CanvasVertex, uv)},
-                                             {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
-                                             {1, offsetof(CanvasVertex, greyness)}},
-                                            Gl::Geometry::Usage::Stream),
-      pictureGeometry(sizeof(CanvasVertex),
-                      {{2, offsetof(CanvasVertex, position)},
-                       {2, offsetof(CanvasVertex, uv)},
-                       {4, offsetof(CanvasVertex, color), Gl::Attribute::Type::UnitByte},
-                       {1, offsetof(CanvasVertex, greyness)}},
-                      Gl::Geometry::Usage::Stream) {}
+      flat("flat canvas", shader), geometry(QuadGeometry()), pictureGeometry(QuadGeometry()) {}
 
 void CanvasPainter::Paint(const DrawList& list, const Gl::RenderTarget& target, const DrawList* successor,
                           bool preparesSuccessor) {
