@@ -532,7 +532,7 @@ TEST_F(KeptCanvasTest, PaintsAsIfWholeThroughSmallChangesFromFrameToFrame) {
 // scaled and faded as one, its own quads not showing through each other; once painted, it costs one quad a frame.
 TEST_F(KeptCanvasTest, ALayerLooksAsItsQuadsAtRestAndFadesAsOne) {
     const int layerId = 0;
-    const auto list = [&](std::optional<Affine2> toShown, float alpha = 1.0f) {
+    const auto list = [&](std::optional<Affine2> toShown, float alpha = 1.0f, float greenShift = 0.0f) {
         DrawList result;
         result.Begin(size);
         result.Add(Rect(beyond, {0, 0, 255, 255}), {nullptr, beyond, true});
@@ -540,7 +540,7 @@ TEST_F(KeptCanvasTest, ALayerLooksAsItsQuadsAtRestAndFadesAsOne) {
             result.BeginLayer(&layerId, *toShown, alpha, screen);
         }
         result.Add(Rect({{40, 40}, {140, 140}}, {255, 0, 0, 255}), {nullptr, screen, true});
-        result.Add(Rect({{90, 90}, {190, 190}}, {0, 255, 0, 255}), {nullptr, screen, true});
+        result.Add(Rect({{90 + greenShift, 90}, {190 + greenShift, 190}}, {0, 255, 0, 255}), {nullptr, screen, true});
         result.EndLayer();
         return result;
     };
@@ -553,6 +553,12 @@ TEST_F(KeptCanvasTest, ALayerLooksAsItsQuadsAtRestAndFadesAsOne) {
     EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest";
     EXPECT_EQ(painted(list(Affine2{})).pixels, plain.pixels) << "at rest, from its picture";
     EXPECT_EQ(keeping.QuadsPainted(), 2u) << "the screen and the picture";
+    // A frame that shows this list while it prepares one in which the green square has moved leaves this picture
+    // alone: mended for that list here, it would have to be mended back for this one.
+    const DrawList moved = list(Affine2{}, 1.0f, 20.0f);
+    EXPECT_TRUE(PaintsAsIfWhole(list(Affine2{}), &moved, 0, true));
+    EXPECT_EQ(keeping.QuadsPainted(), 1u) << "preparing the next list: the picture alone, over the screen kept";
+    EXPECT_TRUE(PaintsAsIfWhole(moved));
     // Gone for a frame, its picture's target is kept for the next, which samples it as that one is shown.
     EXPECT_TRUE(PaintsAsIfWhole(list(std::nullopt)));
     EXPECT_TRUE(PaintsAsIfWhole(list(Affine2{{0.87f, 0}, {0, 0.87f}, {3.3f, 2.7f}}, 0.5f))) << "from a target kept";

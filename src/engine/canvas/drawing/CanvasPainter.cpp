@@ -25,6 +25,15 @@ bool Any(const std::vector<bool>& which) {
     return std::ranges::find(which, true) != which.end();
 }
 
+/// The box around a quad's corners.
+Box Corners(const DrawList::Quad& quad) {
+    Box box{quad[0].position, quad[0].position};
+    for (const CanvasVertex& corner : quad) {
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    }
+    return box;
+}
+
 /// The smallest box around both; an empty one adds nothing.
 Box Joined(const Box& one, const Box& other) {
     if (one.IsEmpty()) {
@@ -64,14 +73,7 @@ glm::ivec4 SharedArea(glm::ivec4 one, glm::ivec4 other) {
 
 /// The pixels a quad may touch: its corners' box within its clip, and a pixel more for what rounding reaches.
 Box CanvasPainter::Reach(const Stamp& stamp) {
-    const DrawList::Quad& quad = stamp.quad;
-    const Box& clip = stamp.clip;
-    Box box{quad[0].position, quad[0].position};
-    for (const CanvasVertex& corner : quad) {
-        box.min = glm::min(box.min, corner.position);
-        box.max = glm::max(box.max, corner.position);
-    }
-    box = box.Intersection(clip);
+    const Box box = Corners(stamp.quad).Intersection(stamp.clip);
     return {box.min - 1.0f, box.max + 1.0f};
 }
 
@@ -242,11 +244,7 @@ bool CanvasPainter::LacksPicturesFor(const DrawList& list) const {
         const auto& quads = list.Quads();
         for (std::size_t quad = layer.firstQuad + std::min(held, layer.quadCount);
              quad < layer.firstQuad + layer.quadCount; ++quad) {
-            Box box{quads[quad][0].position, quads[quad][0].position};
-            for (const CanvasVertex& corner : quads[quad]) {
-                box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-            }
-            lacking += Area(box.Intersection(list.Screen()));
+            lacking += Area(Corners(quads[quad]).Intersection(list.Screen()));
         }
     }
     return lacking > screen.x * screen.y * LargestLayerRepair;
